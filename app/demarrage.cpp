@@ -1,0 +1,5 @@
+#include "demarrage.h"
+
+#include "etat.h"
+
+bool Main(Etat&) { return true; }

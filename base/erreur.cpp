@@ -1,0 +1,35 @@
+#include "erreur.h"
+
+Erreur::Erreur(int numero, QString detail) : numero_(numero), detail_(std::move(detail)) {
+    what_ = message().toUtf8();
+}
+
+QString Erreur::signification(int numero) {
+    switch (numero) {
+    case ERR_DEPASSEMENT:
+        return QStringLiteral("Dépassement de capacité");
+    case ERR_INDICE:
+        return QStringLiteral("L'indice n'appartient pas à la sélection");
+    case ERR_FICHIER_ABSENT:
+        return QStringLiteral("Fichier introuvable");
+    case ERR_FIN_FICHIER:
+        return QStringLiteral("L'entrée dépasse la fin de fichier");
+    case ERR_NUM_ENREG:
+        return QStringLiteral("Numéro d'enregistrement incorrect");
+    case ERR_ACCES:
+        return QStringLiteral("Erreur d'accès au chemin ou au fichier");
+    case ERR_CHEMIN:
+        return QStringLiteral("Chemin d'accès introuvable");
+    case ERR_IMPRIMANTE:
+        return QStringLiteral("Erreur d'imprimante");
+    default:
+        return QStringLiteral("Erreur d'exécution");
+    }
+}
+
+QString Erreur::message() const {
+    QString m = QStringLiteral("Erreur d'exécution N° %1 :\n%2").arg(numero_).arg(signification(numero_));
+    if (!detail_.isEmpty())
+        m += QStringLiteral("\n") + detail_;
+    return m;
+}

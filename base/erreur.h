@@ -1,0 +1,34 @@
+#pragma once
+// The program's numbered failures. Files, records and tables report them by
+// number; a failure that no handler takes is shown with its number and
+// meaning, then the program ends.
+#include <QString>
+#include <exception>
+
+enum NumErreur : int {
+    ERR_DEPASSEMENT = 6,     // a number read from a file does not fit
+    ERR_INDICE = 9,          // a record number, index or count outside its table
+    ERR_FICHIER_ABSENT = 53, // opening a missing file for reading
+    ERR_FIN_FICHIER = 62,    // an item asked for after the last one
+    ERR_ACCES = 75,          // path or file access error
+    ERR_NUM_ENREG = 63,      // a record number below 1
+    ERR_CHEMIN = 76,         // a folder of the path does not exist
+    ERR_IMPRIMANTE = 482,    // no printer
+};
+
+class Erreur : public std::exception {
+  public:
+    explicit Erreur(int numero, QString detail = QString());
+    int numero() const { return numero_; }
+    const QString& detail() const { return detail_; }
+    // "Fichier introuvable" and the like.
+    static QString signification(int numero);
+    // The text of the message that ends the program.
+    QString message() const;
+    const char* what() const noexcept override { return what_.constData(); }
+
+  private:
+    int numero_;
+    QString detail_;
+    QByteArray what_;
+};

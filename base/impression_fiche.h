@@ -1,0 +1,11 @@
+#pragma once
+// The printed plant sheet.
+#include "impression.h"
+
+struct Etat;
+
+// The printout of the current plant's sheet, from the sheet's captions, the
+// plant record and its observation record.
+plateforme::Impression imp_fiche(const Etat& etat);
+// Prints it; a failure shows its message and ends the printout.
+void commande_imp_fiche(Etat& etat);

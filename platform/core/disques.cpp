@@ -1,0 +1,180 @@
+#include "disques.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace plateforme {
+
+namespace {
+
+QString sans_barre_finale(QString d) {
+    while (d.size() > 1 && d.endsWith('/'))
+        d.chop(1);
+    return d;
+}
+
+// Looks each component up without regard to case when it does not exist as
+// written. Components that match nothing are kept as written, so creating
+// a missing folder or file still gets the name asked for.
+QString resoudre_casse(const QString& base, const QStringList& parties) {
+    QString chemin = base;
+    for (const QString& partie : parties) {
+        if (partie.isEmpty() || partie == ".")
+            continue;
+        const QString direct = chemin.endsWith('/') ? chemin + partie : chemin + '/' + partie;
+        if (partie == ".." || QFileInfo::exists(direct)) {
+            chemin = direct;
+            continue;
+        }
+        QString trouve;
+        const QDir dossier(chemin);
+        const QStringList noms = dossier.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                   QDir::NoDotAndDotDot);
+        for (const QString& nom : noms) {
+            if (nom.compare(partie, Qt::CaseInsensitive) == 0) {
+                trouve = nom;
+                break;
+            }
+        }
+        chemin = (chemin.endsWith('/') ? chemin : chemin + '/') + (trouve.isEmpty() ? partie : trouve);
+    }
+    return chemin;
+}
+
+} // namespace
+
+Disques::Disques() { montages_.insert('C', {"/", false}); }
+
+Disques Disques::depuis_environnement() {
+    Disques d;
+    const QString lecteurs = qEnvironmentVariable("TAVELO_LECTEURS");
+    for (const QString& entree : lecteurs.split(';', Qt::SkipEmptyParts)) {
+        const int egal = entree.indexOf('=');
+        if (egal != 1)
+            continue;
+        const QChar lettre = entree.at(0).toUpper();
+        if (lettre < 'A' || lettre > 'Z')
+            continue;
+        d.monter(lettre, entree.mid(2).trimmed());
+    }
+    const QString cd = qEnvironmentVariable("TAVELO_CDROM");
+    for (QChar c : cd) {
+        c = c.toUpper();
+        if (d.montages_.contains(c))
+            d.montages_[c].cdrom = true;
+    }
+    return d;
+}
+
+Disques& Disques::courant() {
+    static Disques d = depuis_environnement();
+    return d;
+}
+
+void Disques::monter(QChar lettre, const QString& dossier_hote, bool cdrom) {
+    montages_.insert(lettre.toUpper(), {sans_barre_finale(QDir::cleanPath(dossier_hote)), cdrom});
+}
+
+void Disques::demonter(QChar lettre) { montages_.remove(lettre.toUpper()); }
+
+QString Disques::windows(const QString& chemin_hote) const {
+    const QString absolu = QDir::cleanPath(QFileInfo(chemin_hote).absoluteFilePath());
+    // The drive whose folder is the longest prefix of the path wins.
+    QChar meilleur;
+    int longueur = -1;
+    for (auto it = montages_.cbegin(); it != montages_.cend(); ++it) {
+        const QString& d = it->dossier;
+        const bool dedans = d == "/" || absolu == d || absolu.startsWith(d + '/');
+        if (dedans && d.size() > longueur) {
+            meilleur = it.key();
+            longueur = d.size();
+        }
+    }
+    if (longueur < 0)
+        return QString();
+    const QString& d = montages_[meilleur].dossier;
+    QString reste = d == "/" ? absolu.mid(1) : absolu.mid(d.size() + 1);
+    reste.replace('/', '\\');
+    return QString(meilleur) + ":\\" + reste;
+}
+
+QString Disques::dossier_courant() const {
+    QString w = windows(QDir::currentPath());
+    return w.isEmpty() ? QStringLiteral("C:\\") : w;
+}
+
+QString Disques::hote(const QString& chemin) const {
+    QString c = chemin;
+    c.replace('/', '\\');
+    QChar lettre;
+    QString reste;
+    if (c.size() >= 2 && c.at(1) == ':') {
+        lettre = c.at(0).toUpper();
+        reste = c.mid(2);
+    } else {
+        lettre = lecteur_courant().at(0);
+        reste = c;
+    }
+    const auto it = montages_.constFind(lettre);
+    if (it == montages_.cend())
+        return QString();
+    // "C:x" is relative to the drive's current folder, which is its root here.
+    const bool dossier = reste.endsWith('\\');
+    const QStringList parties = reste.split('\\', Qt::SkipEmptyParts);
+    QString h = resoudre_casse(it->dossier, parties);
+    if (dossier && !h.endsWith('/'))
+        h += '/';
+    return h;
+}
+
+bool Disques::lecteur_existe(QChar lettre) const {
+    const auto it = montages_.constFind(lettre.toUpper());
+    return it != montages_.cend() && QFileInfo(it->dossier).isDir();
+}
+
+bool Disques::est_cdrom(QChar lettre) const {
+    const auto it = montages_.constFind(lettre.toUpper());
+    if (it == montages_.cend())
+        return false;
+    if (it->cdrom)
+        return true;
+    const QStorageInfo info(it->dossier);
+    const QByteArray type = info.fileSystemType().toLower();
+    return info.isValid() && info.rootPath() == it->dossier && (type == "iso9660" || type == "udf");
+}
+
+int creer_dossier(const QString& chemin) {
+    const QString h = Disques::courant().hote(chemin);
+    if (h.isEmpty())
+        return 76;
+    const QFileInfo info(h);
+    if (info.exists())
+        return 75;
+    const QDir parent = info.absoluteDir();
+    if (!parent.exists())
+        return 76;
+    return QDir().mkdir(h) ? 0 : 75;
+}
+
+bool dossier_existe(const QString& chemin) {
+    const QString h = Disques::courant().hote(chemin);
+    return !h.isEmpty() && QFileInfo(h).isDir();
+}
+
+bool fichier_existe(const QString& chemin) {
+    const QString h = Disques::courant().hote(chemin);
+    if (h.isEmpty())
+        return false;
+    QFile f(h);
+    return QFileInfo(h).isFile() && f.open(QIODevice::ReadOnly);
+}
+
+qint64 longueur_fichier(const QString& chemin) {
+    const QString h = Disques::courant().hote(chemin);
+    const QFileInfo info(h);
+    return !h.isEmpty() && info.isFile() ? info.size() : -1;
+}
+
+} // namespace plateforme

@@ -1,0 +1,59 @@
+#pragma once
+// Drives and paths. The settings files name folders the Windows way
+// ("C:\annu\data\", "\annu\data\"); this maps them onto the host's folders.
+//
+// Drive letters map to host folders: C: is the host root unless the
+// environment says otherwise. TAVELO_LECTEURS lists further letters as
+// "D=/media/cdrom;E=/home/ann/partage"; TAVELO_CDROM lists the letters that
+// are CD-ROM drives ("D" or "DE"). A host folder mounted with a CD file
+// system counts as a CD-ROM drive too.
+#include <QChar>
+#include <QMap>
+#include <QString>
+
+namespace plateforme {
+
+class Disques {
+  public:
+    // The map in force for this run, read from the environment.
+    static Disques& courant();
+    static Disques depuis_environnement();
+
+    Disques();
+    void monter(QChar lettre, const QString& dossier_hote, bool cdrom = false);
+    void demonter(QChar lettre);
+
+    // Windows form of the host's current folder, such as "C:\home\ann\tavelo".
+    QString dossier_courant() const;
+    // "C:" of the current folder.
+    QString lecteur_courant() const { return dossier_courant().left(2); }
+
+    // Host path of a Windows-form path. A path without a drive takes the
+    // current drive. A path that does not exist as written is looked up
+    // without regard to case, component by component (data sets copied from
+    // a CD-ROM may come in capitals). Empty when the drive is not mapped.
+    QString hote(const QString& chemin) const;
+    // Windows form of a host path, with the drive whose folder holds it.
+    QString windows(const QString& chemin_hote) const;
+
+    bool lecteur_existe(QChar lettre) const;
+    bool est_cdrom(QChar lettre) const;
+
+  private:
+    struct Montage {
+        QString dossier;
+        bool cdrom = false;
+    };
+    QMap<QChar, Montage> montages_;
+};
+
+// Folder operations on Windows-form paths, with the numbered failures of the
+// file conventions: 0 on success, 75 when the folder exists, 76 when a parent
+// folder is missing or the drive is not mapped.
+int creer_dossier(const QString& chemin);
+bool dossier_existe(const QString& chemin);
+bool fichier_existe(const QString& chemin);
+// Length of a file in bytes; -1 when it does not exist.
+qint64 longueur_fichier(const QString& chemin);
+
+} // namespace plateforme
