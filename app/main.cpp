@@ -1,12 +1,14 @@
 #include "demarrage.h"
-#include "etat.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    Etat etat;
-    if (!Main(etat))
+    QApplication::setApplicationName(QStringLiteral("Cédé Tavelo"));
+    QStringList arguments = app.arguments();
+    arguments.removeFirst();
+    Programme programme;
+    if (!Main(programme, arguments.join(' ')))
         return 1;
     return app.exec();
 }

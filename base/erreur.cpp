@@ -16,6 +16,8 @@ QString Erreur::signification(int numero) {
         return QStringLiteral("L'entrée dépasse la fin de fichier");
     case ERR_NUM_ENREG:
         return QStringLiteral("Numéro d'enregistrement incorrect");
+    case ERR_PERIPHERIQUE:
+        return QStringLiteral("Périphérique non disponible");
     case ERR_ACCES:
         return QStringLiteral("Erreur d'accès au chemin ou au fichier");
     case ERR_CHEMIN:

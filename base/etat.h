@@ -3,6 +3,7 @@
 // Main owns one; every procedure takes it by reference. Values that a
 // window shows (captions, check marks, list items) live here and the
 // windows mirror them.
+#include "aide.h"
 #include "fichier_texte.h"
 #include "liste_triee.h"
 #include "records.h"
@@ -31,9 +32,12 @@ struct Fiche {
     QString genre, espec, Varie, nom_f, origi;
     QString CM10, CM10_bulle, cm2, CM6, cm4, cm5, cm11, cm12, cm13, cm15, CM8, obs2;
     std::array<QString, 9> Lab_CM;                          // 7 and 8 used
-    std::array<QString, 13> cm1, cm9;                       // 1..12: month letters
-    std::array<Couleur, 13> cm1_couleur{}, cm9_couleur{};   // letter colours
-    std::array<QString, 6> cm7;                             // 1..5: abbreviations
+    // 1..12: month letters, the design captions until init_fiche runs.
+    std::array<QString, 13> cm1{"", "J", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
+    std::array<QString, 13> cm9 = cm1;
+    std::array<Couleur, 13> cm1_couleur{}, cm9_couleur{}; // letter colours
+    // 1..5: abbreviations; a label beyond the criterion's values keeps "CM7".
+    std::array<QString, 6> cm7{"", "CM7", "CM7", "CM7", "CM7", "CM7"};
     std::array<Couleur, 6> cm7_couleur{};
     std::array<bool, 13> port_ico{};                        // 1..12: habit picture shown
     std::array<bool, 5> cm3{}, cm14{};                      // 1..4: icons shown
@@ -140,6 +144,9 @@ struct Etat {
     Fiche fiche;
     Panneau panneau;
     NomTri nom_tri;
+
+    // The help layer: its file names and glossary record.
+    Aide aide;
 
     // Timers: the deferred command, the photo auto mode and the steps to
     // the previous and next genus.

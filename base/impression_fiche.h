@@ -7,5 +7,6 @@ struct Etat;
 // The printout of the current plant's sheet, from the sheet's captions, the
 // plant record and its observation record.
 plateforme::Impression imp_fiche(const Etat& etat);
-// Prints it; a failure shows its message and ends the printout.
-void commande_imp_fiche(Etat& etat);
+// Prints it; a failure shows its message, ends the printout and gives false
+// (a range of sheets stops there).
+bool commande_imp_fiche(Etat& etat);

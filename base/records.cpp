@@ -8,7 +8,10 @@
 namespace champ {
 
 QString texte(QByteArrayView rec, int offset, int largeur) {
-    return encodage::depuis_1252(rec.sliced(offset, largeur));
+    // Zero bytes (a record never written) read as blanks: an empty text.
+    QString s = encodage::depuis_1252(rec.sliced(offset, largeur));
+    s.replace(QChar(0), QChar(' '));
+    return s;
 }
 
 void ecrire_texte(QByteArray& rec, int offset, int largeur, const QString& s) {

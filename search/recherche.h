@@ -4,6 +4,8 @@
 
 class Recherche : public CoteRecherche {
   public:
+    void charger_f_rech(Etat& etat) override;
+    void raz_crit(Etat& etat) override;
     void remp_liste_sel(Etat& etat) override;
     void ajoute_sel(Etat& etat) override;
 };

@@ -39,21 +39,29 @@ int comparer_alpha(const QString& a, const QString& b) {
     return 0;
 }
 
+QString cle_alpha(const QString& texte) {
+    QString k(texte.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        k[i] = cle(texte.at(i));
+    return k;
+}
+
 int ListeTriee::ajouter(const QString& texte, qint32 numero) {
     int place = int(items_.size());
+    QString k = triee_ ? cle_alpha(texte) : QString();
     if (triee_) {
         // First item not smaller than the new one: an equal text goes before.
         int bas = 0, haut = int(items_.size());
         while (bas < haut) {
             const int milieu = (bas + haut) / 2;
-            if (comparer_alpha(items_.at(milieu).texte, texte) < 0)
+            if (items_.at(milieu).cle < k)
                 bas = milieu + 1;
             else
                 haut = milieu;
         }
         place = bas;
     }
-    items_.insert(place, Item{texte, numero});
+    items_.insert(place, Item{texte, numero, std::move(k)});
     if (index_ >= place)
         ++index_;
     nouvel_index_ = place;

@@ -11,6 +11,9 @@ namespace plateforme {
 // Alphabetical order of list boxes: letter case and accents are ignored
 // ("é" sorts with "e"); 0 when two texts are equal in that order.
 int comparer_alpha(const QString& a, const QString& b);
+// The text folded for that order: comparing two keys as they stand gives
+// the order of comparer_alpha.
+QString cle_alpha(const QString& texte);
 
 class ListeTriee {
   public:
@@ -19,6 +22,7 @@ class ListeTriee {
     struct Item {
         QString texte;
         qint32 numero = 0;
+        QString cle; // the text folded for sorting
     };
 
     // Adds an item at its place and returns that index (the list's "new index").

@@ -1,0 +1,244 @@
+// Start-up on a small data set: title, menus, main window, failures.
+#include "demarrage.h"
+#include "erreur.h"
+#include "f_MDI.h"
+#include "f_fond.h"
+#include "jeu_complet.h"
+#include "menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstDemarrage : public QObject {
+    Q_OBJECT
+    QString ancien_;
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    QString chemin(const QString& nom) const { return dir_->filePath(nom); }
+
+  private slots:
+    void init() {
+        ancien_ = QDir::currentPath();
+        dir_ = std::make_unique<QTemporaryDir>();
+        jeu_complet::ecrire_jeu(dir_->path());
+        QDir::setCurrent(dir_->path());
+    }
+    void cleanup() {
+        QDir::setCurrent(ancien_);
+        dir_.reset();
+    }
+
+    void titre_et_fenetre() {
+        Programme p;
+        QVERIFY(Main(p, QString()));
+        f_MDI& m = *p.mdi;
+        QCOMPARE(m.windowTitle(), QString("Cédé de création TAVELO  ") + g_ver_programme);
+        QVERIFY(m.isVisible());
+        QVERIFY(!m.isMinimized());
+        QCOMPARE(int(p.etat.nb_esp), 3);
+        QCOMPARE(int(p.etat.sel.size()), 4);
+        QCOMPARE(int(p.etat.serie_marq.size()), 4);
+        // The first species of the first genus in alphabetical order.
+        QCOMPARE(int(p.etat.esp_cour), 3);
+        QCOMPARE(p.etat.panneau.liste_gen[0].texte(0), QString("Begonia"));
+        // The observation file was extended to the plant count.
+        QCOMPARE(QFileInfo(chemin("data/b.obs")).size(), 3 * 1560);
+        // The user folders exist.
+        QVERIFY(QDir(chemin("uti")).exists());
+        QVERIFY(QDir(chemin("uti2")).exists());
+        QCOMPARE(int(p.etat.nb_val_crit[22]), 12);
+        QCOMPARE(int(p.etat.ndx_deb[30]), 630);
+        QCOMPARE(p.etat.coul_ongl_act, 0xFFFFFFu);
+        QCOMPARE(p.etat.lab_ongl[2], QString("Onglet 2"));
+        QVERIFY(p.etat.menu4_coche[1] && !p.etat.menu4_coche[2]);
+    }
+
+    void titres_selon_les_options_data() {
+        QTest::addColumn<bool>("creation");
+        QTest::addColumn<QString>("ligne");
+        QTest::addColumn<QString>("suite");
+        QTest::newRow("rien") << false << ""
+                              << "";
+        QTest::newRow("creation et serie") << true << "/CSER"
+                                           << " (fct. creat.)   (Création de série)";
+        QTest::newRow("minuscules") << false << "/cser"
+                                    << "";
+        QTest::newRow("au milieu") << false << "x/CSERy"
+                                   << "   (Création de série)";
+    }
+    void titres_selon_les_options() {
+        QFETCH(bool, creation);
+        QFETCH(QString, ligne);
+        QFETCH(QString, suite);
+        if (creation) {
+            QByteArray phcoll = "1,2,3,4,5,6,7\r\n";
+            for (int i = 0; i < 10; ++i)
+                phcoll += "0,\"T" + QByteArray::number(i) + "\",0\r\n";
+            jeu_complet::ecrire(chemin("phcoll.ini"), phcoll);
+        }
+        Programme p;
+        QVERIFY(Main(p, ligne));
+        QCOMPARE(p.mdi->windowTitle(), "Cédé de création TAVELO  " + g_ver_programme + suite);
+        QCOMPARE(p.etat.base_entiere_visible, creation);
+    }
+
+    void arbre_des_menus() {
+        Programme p;
+        QVERIFY(Main(p, QString()));
+        f_MDI& m = *p.mdi;
+        const QStringList hauts{"&Fichier", "&Recherche", "&Imprime", "&Nomenclature", "?"};
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(m.menu_haut(i)->title(), hauts.at(i - 1));
+        QVERIFY(!m.menu_haut(4)->menuAction()->isVisible());
+        struct Attendu {
+            int g, i;
+            const char* texte;
+            bool visible;
+        };
+        const Attendu attendus[] = {
+            {11, 1, "N°&1", true},
+            {11, 5, "&Autres ...", true},
+            {12, 4, "N°&4", true},
+            {1, 4, "&Quitter", true},
+            {2, 1, "&Nomenclature ...", true},
+            {2, 2, "&Origine ...", false},
+            {2, 3, "O&bservations ...", true},
+            {2, 4, "&Légendes ...", false},
+            {2, 6, "&Multicritère ...", true},
+            {2, 8, "&Question ...", true},
+            {2, 9, "&Annulation", true},
+            {2, 10, "&Garder sélection", true},
+            {3, 1, "&Sélection", true},
+            {3, 2, "&Fiche", true},
+            {3, 4, "&Exporte photo ", true},
+            {3, 5, "E&xporte sélection ...", true},
+            {4, 1, "&Vezivod", true},
+            {4, 2, "&Vuvuzevivaz", true},
+            {4, 3, "&Bonnier", true},
+            {4, 4, "&Nom Français", true},
+            {5, 1, "&Lexique", false},
+            {5, 2, "&A propos ...", true},
+            {5, 3, "&Fond", true},
+            {5, 5, "Mode d'emploi ...", false},
+        };
+        for (const Attendu& a : attendus) {
+            QAction* act = m.entree(a.g, a.i);
+            QVERIFY2(act, qPrintable(QStringLiteral("%1,%2").arg(a.g).arg(a.i)));
+            QCOMPARE(act->text(), QString::fromUtf8(a.texte));
+            QCOMPARE(act->isVisible(), a.visible);
+        }
+        QVERIFY(m.entree(1, 3)->isSeparator());
+        QVERIFY(m.entree(5, 4)->isSeparator() && !m.entree(5, 4)->isVisible());
+        QVERIFY(m.entree(4, 1)->isChecked());
+        QVERIFY(!m.entree(2, 10)->isChecked());
+        m.entree(2, 10)->trigger();
+        QVERIFY(p.etat.garder_sel);
+        QVERIFY(m.entree(2, 10)->isChecked());
+    }
+
+    void verrou_de_taille() {
+        Programme p;
+        QVERIFY(Main(p, QString()));
+        f_MDI& m = *p.mdi;
+        const QSize taille = m.size();
+        QCOMPARE(m.centralWidget()->size(), QSize(632, 434));
+        m.showMaximized();
+        QTRY_VERIFY(!(m.windowState() & Qt::WindowMaximized));
+        QCOMPARE(m.size(), taille);
+        m.resize(900, 700);
+        QTRY_COMPARE(m.size(), taille);
+        // The backdrop follows "&Fond" and hides while the window is minimised.
+        m.entree(5, 3)->trigger();
+        QVERIFY(p.etat.fond);
+        QTRY_VERIFY(m.fond()->isVisible());
+        m.showMinimized();
+        QTRY_VERIFY(!m.fond()->isVisible());
+        m.showNormal();
+        QTRY_VERIFY(m.fond()->isVisible());
+        m.entree(5, 3)->trigger();
+        QTRY_VERIFY(!m.fond()->isVisible());
+    }
+
+    void commande_differee_et_fin() {
+        Programme p;
+        QVERIFY(Main(p, QString()));
+        diff_cmd(p.etat, QStringLiteral("rien"));
+        QVERIFY(p.etat.ztimer.isActive());
+        QTRY_VERIFY(!p.etat.ztimer.isActive());
+        QVERIFY(!p.mdi->termine());
+        p.mdi->entree(1, 4)->trigger();
+        QVERIFY(p.mdi->termine());
+        QVERIFY(!p.mdi->isVisible());
+    }
+
+    void fermeture_sans_question() {
+        Programme p;
+        QVERIFY(Main(p, QString()));
+        p.etat.crit_val[3] = 2;
+        jeu_complet::Boites boites;
+        p.mdi->close();
+        QVERIFY(p.mdi->termine());
+        QVERIFY(boites.textes.isEmpty());
+    }
+
+    void fichiers_manquants_data() {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<int>("numero");
+        QTest::newRow("reglages") << "tavelo.ini" << 53;
+        QTest::newRow("plantes") << "data/b.dat" << 53;
+        QTest::newRow("observations") << "data/b.obs" << 53;
+        QTest::newRow("titres") << "data/b.lco" << 53;
+        QTest::newRow("index") << "data/b.c_o" << 53;
+        QTest::newRow("genres") << "data/b.gn1" << 53;
+        QTest::newRow("onglets") << "data/b.mnu" << 53;
+    }
+    void fichiers_manquants() {
+        QFETCH(QString, fichier);
+        QFETCH(int, numero);
+        QVERIFY(QFile::remove(chemin(fichier)));
+        jeu_complet::Boites boites;
+        Programme p;
+        QVERIFY(!Main(p, QString()));
+        QCOMPARE(boites.textes.size(), 1);
+        QVERIFY2(boites.textes.at(0).contains(QStringLiteral("N° %1").arg(numero)),
+                 qPrintable(boites.textes.at(0)));
+        QVERIFY(boites.textes.at(0).contains(Erreur::signification(numero)));
+        QVERIFY(!p.mdi || !p.mdi->isVisible());
+    }
+
+    void tables_trop_courtes_data() {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::newRow("reglages") << "tavelo.ini" << QByteArray("a,b,c\r\n");
+        QTest::newRow("index") << "data/b.c_o" << QByteArray("1,2,3\r\n");
+        QTest::newRow("onglets") << "data/b.mnu" << QByteArray("\"m\",1,\"x\",1,2\r\n");
+        QTest::newRow("titres") << "data/b.lco" << QByteArray("\"a\"\r\n");
+    }
+    void tables_trop_courtes() {
+        QFETCH(QString, fichier);
+        QFETCH(QByteArray, contenu);
+        jeu_complet::ecrire(chemin(fichier), contenu);
+        jeu_complet::Boites boites;
+        Programme p;
+        QVERIFY(!Main(p, QString()));
+        QCOMPARE(boites.textes.size(), 1);
+        QVERIFY2(boites.textes.at(0).contains("N° 62"), qPrintable(boites.textes.at(0)));
+    }
+
+    void dossier_utilisateur_impossible() {
+        // A file stands where the user folder should be.
+        jeu_complet::ecrire(chemin("uti"), "x");
+        jeu_complet::Boites boites;
+        Programme p;
+        QVERIFY(!Main(p, QString()));
+        QCOMPARE(boites.titres, QStringList{"Lumbra Ovra"});
+        QVERIFY(boites.textes.at(0).startsWith("Erreur lors de la tentative d'accès au répertoire "));
+        QVERIFY(!p.mdi);
+    }
+};
+
+QTEST_MAIN(TstDemarrage)
+#include "tst_demarrage.moc"

@@ -1,0 +1,431 @@
+// The sample data set and the synthetic one, built by construire_donnees
+// into a temporary folder and read back with the program's readers.
+// The builder is a separate target: ctest needs a full build.
+#include "disques.h"
+#include "fichier_rec.h"
+#include "fichier_texte.h"
+#include "liste_triee.h"
+#include "records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int LONGUEUR_NDX = 6000;
+
+QString win(const QString& hote) { return plateforme::Disques::courant().windows(hote); }
+
+struct Critere {
+    QString titre;
+    QStringList libelles; // values 1..n
+};
+
+// What a data set holds, read back through the program's readers.
+struct Jeu {
+    QString racine; // Windows form, ending with a backslash
+    QString data;
+    QList<t_fiche> plantes; // plant 1 first
+    std::array<Critere, 31> criteres;
+    std::array<int, 31> ndx_deb{};
+};
+
+} // namespace
+
+class TstDonneesExemple : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir tmp_;
+    QMap<QString, Jeu> jeux_;
+
+    static QString constructeur() { return QStringLiteral(TAVELO_BUILD_DIR "/sample/construire_donnees"); }
+
+    // Runs the builder; its exit code, and its messages in sortie.
+    static int construire(const QStringList& arguments, QString* sortie = nullptr) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(constructeur(), arguments);
+        if (!p.waitForFinished(240000))
+            return -1;
+        if (sortie)
+            *sortie = QString::fromUtf8(p.readAll());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+
+    Jeu lire(const QString& dossier) {
+        Jeu j;
+        j.racine = win(dossier) + '\\';
+        j.data = j.racine + "data\\";
+        const qint64 longueur = plateforme::longueur_fichier(j.data + "annu.dat");
+        FichierRec dat(j.data + "annu.dat", t_fiche::LONGUEUR);
+        for (qint64 i = 1; i <= longueur / t_fiche::LONGUEUR; ++i)
+            j.plantes.append(t_fiche::lire(dat.lire(i)));
+        LecteurTexte lco(j.data + "annu.lco");
+        for (int c = 1; c <= 30; ++c) {
+            j.criteres[c].titre = lco.lire_texte();
+            for (int k = 1; k <= 20; ++k)
+                j.criteres[c].libelles << lco.lire_texte();
+        }
+        LecteurTexte c_o(j.data + "annu.c_o");
+        for (int c = 1; c <= 30; ++c)
+            j.ndx_deb[c] = c_o.lire_entier();
+        return j;
+    }
+
+    const Jeu& jeu() {
+        QFETCH(QString, nom);
+        return jeux_[nom];
+    }
+
+    // Values of criterion c: the labels before the first empty one.
+    static int nb_val(const Jeu& j, int c) {
+        const int n = int(j.criteres[c].libelles.indexOf(QString()));
+        return n < 0 ? 20 : n;
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(tmp_.isValid());
+        QVERIFY2(QFile::exists(constructeur()), "construire_donnees must be built first");
+        QString sortie;
+        QCOMPARE(construire({tmp_.filePath("exemple"), "--creation"}, &sortie), 0);
+        QCOMPARE(construire({tmp_.filePath("synthetique"), "--synthetique", "3000"}, &sortie), 0);
+        jeux_["exemple"] = lire(tmp_.filePath("exemple"));
+        jeux_["synthetique"] = lire(tmp_.filePath("synthetique"));
+    }
+
+    void jeux_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("exemple") << "exemple";
+        QTest::newRow("synthetique") << "synthetique";
+    }
+
+    void reglages_data() { jeux_data(); }
+    void reglages() {
+        const Jeu& j = jeu();
+        LecteurTexte ini(j.racine + "tavelo.ini");
+        QCOMPARE(ini.lire_variant().texte, j.racine + "data\\");
+        QCOMPARE(ini.lire_variant().texte, j.racine + "cd\\annu\\ima\\");
+        QCOMPARE(ini.lire_variant().texte, j.racine + "copie\\");
+        QCOMPARE(int(ini.lire_entier()), 0);
+        const Variant par_rep = ini.lire_variant();
+        QVERIFY(par_rep.nombre);
+        QCOMPARE(int(par_rep.entier()), 100);
+        QCOMPARE(ini.lire_variant().texte, j.racine + "uti\\");
+        QCOMPARE(ini.lire_variant().texte, j.racine + "uti2\\");
+        QCOMPARE(ini.lire_variant().texte, QStringLiteral("annu"));
+        QCOMPARE(ini.lire_texte(), QStringLiteral(".crt"));
+        QVERIFY(ini.fin());
+        for (const char* d : {"data", "uti", "uti2", "copie", "cd\\annu\\ima", "data\\aide"})
+            QVERIFY2(plateforme::dossier_existe(j.racine + d), d);
+        QVERIFY(plateforme::fichier_existe(j.data + "fd_bt.jpg"));
+        QVERIFY(plateforme::fichier_existe(j.data + "aide\\pin.bmp"));
+    }
+
+    // The authoring file: 7 items, then ten lines of three items.
+    void fichier_creation() {
+        const QString ph = jeux_["exemple"].racine + "phcoll.ini";
+        LecteurTexte l(ph);
+        for (int i = 0; i < 7; ++i)
+            l.lire_variant();
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(int(l.lire_variant().entier()), i);
+            QVERIFY(!l.lire_variant().texte.isEmpty());
+            l.lire_variant();
+        }
+        QVERIFY(l.fin());
+        QVERIFY(!plateforme::fichier_existe(jeux_["synthetique"].racine + "phcoll.ini"));
+    }
+
+    void fichiers_de_plantes_data() { jeux_data(); }
+    void fichiers_de_plantes() {
+        const Jeu& j = jeu();
+        const qint64 n = j.plantes.size();
+        QCOMPARE(plateforme::longueur_fichier(j.data + "annu.dat"), n * 1224);
+        QCOMPARE(plateforme::longueur_fichier(j.data + "annu.obs"), n * 1560);
+        QCOMPARE(plateforme::longueur_fichier(j.data + "annu.tph"), n * 20);
+        QVERIFY(n >= 1 && n <= 3000);
+        const int familles = int(plateforme::longueur_fichier(j.data + "famill.dat") / 210);
+        QVERIFY(familles > 0);
+        FichierRec fam(j.data + "famill.dat", t_famille::LONGUEUR);
+        QSet<int> fiches;
+        for (const t_fiche& p : j.plantes) {
+            QVERIFY(p.num_famille() >= 1 && p.num_famille() <= familles);
+            QVERIFY(!t_famille::lire(fam.lire(p.num_famille())).nom.trimmed().isEmpty());
+            QVERIFY(!p.genre[1].trimmed().isEmpty() && !p.nom_fr.trimmed().isEmpty());
+            QVERIFY(p.num_fiche >= 1 && p.num_fiche <= n);
+            fiches.insert(p.num_fiche);
+            QVERIFY(p.nb_photo >= 0 && p.nb_photo <= 9);
+        }
+        QCOMPARE(qint64(fiches.size()), n); // every observation number once
+    }
+
+    // Photographs, captions and photo types of the sample.
+    void photographies() {
+        const Jeu& j = jeux_["exemple"];
+        FichierRec obs(j.data + "annu.obs", t_obs::LONGUEUR);
+        FichierRec tph(j.data + "annu.tph", t_tph::LONGUEUR);
+        int sans_photo = 0, neuf = 0, decales = 0, completes = 0;
+        qint64 copies = 0;
+        for (int i = 1; i <= j.plantes.size(); ++i) {
+            const t_fiche& p = j.plantes[i - 1];
+            decales += p.num_fiche != i;
+            sans_photo += p.nb_photo == 0;
+            neuf += p.nb_photo == 9;
+            const t_obs o = t_obs::lire(obs.lire(p.num_fiche));
+            const t_tph t = t_tph::lire(tph.lire(p.num_fiche));
+            int types = 0;
+            for (int k = 0; k < 9; ++k) {
+                QVERIFY(t.tph[k] == 0 || t.tph[k] == 1);
+                types += t.tph[k];
+            }
+            QCOMPARE(types, int(p.nb_photo));
+            completes += t.tph[9] == 1;
+            const QString sous = QString::number(p.num_fiche / 100 + 1) + '\\';
+            for (int k = 1; k <= 9; ++k) {
+                const QString nom = QStringLiteral("%1_%2.jpg").arg(p.num_fiche, 4, 10, QChar('0')).arg(k);
+                const QString cd = j.racine + "cd\\annu\\ima\\" + sous + nom;
+                QCOMPARE(plateforme::fichier_existe(cd), k <= p.nb_photo);
+                QCOMPARE(o.legende[k].trimmed().isEmpty(), k > p.nb_photo);
+                copies += plateforme::fichier_existe(j.racine + "copie\\" + sous + nom);
+            }
+        }
+        QVERIFY(decales > 0);
+        QVERIFY(sans_photo > 0);
+        QCOMPARE(neuf, 1);
+        QVERIFY(completes > 0);
+        QVERIFY(copies > 0 && copies < 10); // a few, to show the fallback to the CD
+        QImageReader photo(plateforme::Disques::courant().hote(j.racine + "cd\\annu\\ima\\1\\0003_1.jpg"));
+        QCOMPARE(photo.size(), QSize(288, 400));
+    }
+
+    void sonde_du_cd_data() { jeux_data(); }
+    void sonde_du_cd() {
+        QVERIFY(plateforme::fichier_existe(jeu().racine + "cd\\annu\\ima\\1\\0003_1.jpg"));
+    }
+
+    void textes_de_l_exemple() {
+        const Jeu& j = jeux_["exemple"];
+        FichierRec obs(j.data + "annu.obs", t_obs::LONGUEUR);
+        bool oeillet = false, longue = false, vide = false;
+        for (const t_fiche& p : j.plantes) {
+            oeillet = oeillet || p.nom_fr.trimmed() == QStringLiteral("Œillet d'Inde");
+            const t_obs o = t_obs::lire(obs.lire(p.num_fiche));
+            longue = longue || o.obs1.trimmed().size() > 300;
+            vide = vide || o.obs2.trimmed().isEmpty();
+        }
+        QVERIFY(oeillet);
+        QVERIFY(longue);
+        QVERIFY(vide);
+        QVERIFY(j.plantes.size() >= 90);
+    }
+
+    void criteres_data() { jeux_data(); }
+    void criteres() {
+        const Jeu& j = jeu();
+        LecteurTexte lco(j.data + "annu.lco");
+        for (int i = 0; i < 630; ++i)
+            lco.lire_texte();
+        QVERIFY(lco.fin()); // 630 items, no more
+        for (int c = 1; c <= 30; ++c) {
+            const int n = nb_val(j, c);
+            QVERIFY2(!j.criteres[c].titre.isEmpty() && n >= 1, qPrintable(QString::number(c)));
+            for (int k = n; k < 20; ++k) // no label after the first empty one
+                QVERIFY2(j.criteres[c].libelles[k].isEmpty(), qPrintable(QString::number(c)));
+        }
+        QVERIFY(nb_val(j, 2) <= 12);
+        QVERIFY(nb_val(j, 21) <= 4 && nb_val(j, 26) <= 4);
+        QCOMPARE(nb_val(j, 22), 12);
+        QCOMPARE(nb_val(j, 23), 12);
+        QCOMPARE(j.criteres[23].libelles[0], QStringLiteral("janvier"));
+        QCOMPARE(j.criteres[23].libelles[11], QStringLiteral("décembre"));
+        QVERIFY(nb_val(j, 25) >= 7);
+        for (int k = 0; k < nb_val(j, 10); ++k)
+            QVERIFY(valeur_numerique(j.criteres[10].libelles[k]) > 0); // spacing in centimetres
+        // A label with a comma was quoted and reads back whole.
+        QVERIFY(j.criteres[1].libelles.contains(QStringLiteral("80 cm à 1,20 m")));
+    }
+
+    // Every index flag equals the plant records: single-choice value v of c
+    // in record ndx_deb(c) + v - 1, multi-choice value v in ndx_deb(c) + v.
+    void index_data() { jeux_data(); }
+    void index() {
+        const Jeu& j = jeu();
+        const qint64 nb_rec = plateforme::longueur_fichier(j.data + "annu.ndx") / LONGUEUR_NDX;
+        QCOMPARE(plateforme::longueur_fichier(j.data + "annu.ndx"), nb_rec * LONGUEUR_NDX);
+        FichierRec ndx(j.data + "annu.ndx", LONGUEUR_NDX);
+        QList<QByteArray> recs;
+        for (qint64 r = 1; r <= nb_rec; ++r)
+            recs.append(ndx.lire(r));
+        QSet<int> pris;
+        auto record = [&](int r) -> const QByteArray& {
+            if (r < 1 || r > nb_rec)
+                qFatal("index record %d outside the file", r);
+            return recs[r - 1];
+        };
+        for (int c = 1; c <= 30; ++c) {
+            const int n = nb_val(j, c);
+            const int premier = c <= 20 ? j.ndx_deb[c] : j.ndx_deb[c] + 1;
+            QVERIFY(premier >= 1 && premier + n - 1 <= nb_rec);
+            for (int r = j.ndx_deb[c]; r < premier + n; ++r) {
+                QVERIFY2(!pris.contains(r), "two criteria share an index record");
+                pris.insert(r);
+            }
+            if (c > 20) // the unused first record of a multi-choice criterion
+                QCOMPARE(record(j.ndx_deb[c]), QByteArray(LONGUEUR_NDX, '\0'));
+            for (int v = 1; v <= n; ++v) {
+                const QByteArray& rec = record(premier + v - 1);
+                for (int i = 1; i <= j.plantes.size(); ++i) {
+                    const t_fiche& p = j.plantes[i - 1];
+                    const qint16 attendu = c <= 20 ? qint16(p.crit[c] == v) : p.multi(c, v);
+                    QCOMPARE(champ::entier(rec, 2 * (i - 1)), attendu);
+                }
+                for (int i = int(j.plantes.size()) + 1; i <= 3000; ++i)
+                    QCOMPARE(champ::entier(rec, 2 * (i - 1)), qint16(0));
+            }
+        }
+        for (const t_fiche& p : j.plantes) {
+            for (int c = 1; c <= 20; ++c)
+                QVERIFY(p.crit[c] >= 0 && p.crit[c] <= nb_val(j, c));
+            for (int c = 21; c <= 30; ++c)
+                for (int k = 1; k <= 20; ++k)
+                    QVERIFY(p.multi(c, k) == 0 || (p.multi(c, k) == 1 && k <= nb_val(j, c)));
+        }
+    }
+
+    // Species lists and genus lists of the four nomenclatures.
+    void listes_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<int>("n");
+        for (const char* nom : {"exemple", "synthetique"})
+            for (int n = 1; n <= 4; ++n)
+                QTest::addRow("%s %d", nom, n) << QString::fromLatin1(nom) << n;
+    }
+    void listes() {
+        const Jeu& j = jeu();
+        QFETCH(int, n);
+        const int nb = int(j.plantes.size());
+        const QString en = j.data + "annu.en" + QString::number(n);
+        QCOMPARE(plateforme::longueur_fichier(en), qint64(nb) * 144);
+        FichierRec liste(en, t_liste::LONGUEUR);
+        LecteurTexte gn(j.data + "annu.gn" + QString::number(n));
+        plateforme::ListeTriee boite; // the genus list box of the side panel
+        QList<int> vus(nb + 1, 0);
+        int suivant = 1, g = 0, plus_grand = 0;
+        while (!gn.fin()) {
+            const QString genre = gn.lire_variant().texte;
+            const int premier = gn.lire_variant().long_();
+            const int nombre = gn.lire_variant().long_();
+            QCOMPARE(premier, suivant);
+            QVERIFY(nombre >= 1 && nombre < 1000);
+            plus_grand = qMax(plus_grand, nombre);
+            // The sorted list box puts every genus at its place in the file.
+            QCOMPARE(boite.ajouter(genre, premier * 1000 + nombre), g);
+            QString precedent;
+            for (int r = premier; r < premier + nombre; ++r) {
+                const t_liste l = t_liste::lire(liste.lire(r));
+                QVERIFY(l.num >= 1 && l.num <= nb);
+                ++vus[l.num];
+                QCOMPARE(int(l.idx_genre), g);
+                const QString nom = l.nom.trimmed();
+                QVERIFY(plateforme::comparer_alpha(precedent, nom) <= 0);
+                precedent = nom;
+                const t_fiche& p = j.plantes[l.num - 1];
+                if (n <= 3)
+                    QCOMPARE(p.genre[n].trimmed(), genre);
+                QVERIFY2(nom.startsWith(genre), qPrintable(nom));
+                if (n == 4)
+                    QVERIFY(nom.startsWith(p.nom_fr.trimmed()));
+            }
+            suivant += nombre;
+            ++g;
+        }
+        QCOMPARE(suivant - 1, nb);
+        for (int i = 1; i <= nb; ++i)
+            QCOMPARE(vus[i], 1); // each plant once per nomenclature
+        if (j.racine == jeux_["synthetique"].racine && n == 1)
+            QCOMPARE(plus_grand, 999);
+        if (j.racine == jeux_["exemple"].racine)
+            QVERIFY(plus_grand >= 3 && plus_grand <= 7); // lists with some depth
+    }
+
+    void onglets_data() { jeux_data(); }
+    void onglets() {
+        const Jeu& j = jeu();
+        LecteurTexte mnu(j.data + "annu.mnu");
+        mnu.lire_texte();
+        QSet<int> places;
+        int caches = 0;
+        for (int t = 1; t <= 10; ++t) {
+            mnu.lire_variant();
+            caches += mnu.lire_texte().isEmpty();
+            std::array<int, 10> cadre{};
+            for (int k = 1; k <= 9; ++k) {
+                cadre[k] = mnu.lire_entier();
+                QVERIFY(cadre[k] >= 0 && cadre[k] <= 30);
+                if (cadre[k] > 0 && k > 3) // short frames hold 9 boxes
+                    QVERIFY2(nb_val(j, cadre[k]) <= 9, qPrintable(QString::number(cadre[k])));
+                places.insert(cadre[k]);
+            }
+            // A tall frame takes the place of the two short frames of its column.
+            QVERIFY(!cadre[1] || (!cadre[4] && !cadre[6]));
+            QVERIFY(!cadre[2] || (!cadre[5] && !cadre[7]));
+            QVERIFY(!cadre[3] || (!cadre[8] && !cadre[9]));
+        }
+        QVERIFY(mnu.fin()); // 111 items
+        QVERIFY(caches > 0 && caches < 10);
+        for (int c = 1; c <= 30; ++c)
+            QVERIFY2(places.contains(c), qPrintable(QString::number(c)));
+    }
+
+    // A second build into the same folder replaces the files whole.
+    void reconstruction() {
+        const QString dossier = tmp_.filePath("reconstruit");
+        QCOMPARE(construire({dossier, "--synthetique", "50"}), 0);
+        QCOMPARE(construire({dossier, "--synthetique", "20"}), 0);
+        const QString data = win(dossier) + "\\data\\";
+        QCOMPARE(plateforme::longueur_fichier(data + "annu.dat"), qint64(20 * 1224));
+        QCOMPARE(plateforme::longueur_fichier(data + "annu.en4"), qint64(20 * 144));
+        QCOMPARE(plateforme::longueur_fichier(data + "annu.obs"), qint64(20 * 1560));
+    }
+
+    void erreurs_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("trop de plantes") << QStringList{"--synthetique", "3001"} << "3000";
+        QTest::newRow("pas un nombre") << QStringList{"--synthetique", "beaucoup"} << "nombre";
+        QTest::newRow("source absente") << QStringList{"--source", "/nulle/part"} << "criteres.txt";
+    }
+    void erreurs() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QString sortie;
+        QCOMPARE(construire(QStringList{tmp_.filePath("erreur")} + arguments, &sortie), 1);
+        QVERIFY2(sortie.contains(message), qPrintable(sortie));
+    }
+
+    // A fault in the source names its file and line, and nothing is written.
+    void source_fautive() {
+        const QString src = tmp_.filePath("source");
+        QDir().mkpath(src + "/plantes");
+        const QString origine = QStringLiteral(TAVELO_SOURCE_DIR "/sample/donnees/");
+        for (const char* f : {"criteres.txt", "familles.txt", "onglets.txt", "types_photo.txt"})
+            QVERIFY(QFile::copy(origine + f, src + '/' + f));
+        QFile p(src + "/plantes/a.txt");
+        QVERIFY(p.open(QIODevice::WriteOnly));
+        p.write("[plante]\nfamille: 1\ngenre: Tagetes\nnom: Tagète\nc30: turquoise\n");
+        p.close();
+        QString sortie;
+        QCOMPARE(construire({tmp_.filePath("fautif"), "--source", src}, &sortie), 1);
+        QVERIFY2(sortie.contains("a.txt:5") && sortie.contains("turquoise"), qPrintable(sortie));
+        QVERIFY(!QFile::exists(tmp_.filePath("fautif/data/annu.dat")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDonneesExemple)
+#include "tst_donnees_exemple.moc"

@@ -1,0 +1,209 @@
+// Text items, numbers, print zones and fixed-length records on disk.
+#include "disques.h"
+#include "encodage.h"
+#include "erreur.h"
+#include "fichier_rec.h"
+#include "fichier_texte.h"
+#include "records.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstFichiers : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString win(const QString& nom) { return plateforme::Disques::courant().windows(dir_.filePath(nom)); }
+    QByteArray octets(const QString& nom) {
+        QFile f(dir_.filePath(nom));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+  private slots:
+    void lecture_items_data() {
+        QTest::addColumn<QByteArray>("fichier");
+        QTest::addColumn<QStringList>("textes");
+        QTest::newRow("quoted comma") << QByteArray("\"a, b\"\r\n") << QStringList{"a, b"};
+        QTest::newRow("unquoted comma") << QByteArray("a, b\r\n") << QStringList{"a", "b"};
+        QTest::newRow("after quote skipped") << QByteArray("\"x\"junk,y\r\n") << QStringList{"x", "y"};
+        QTest::newRow("empty items") << QByteArray(",\r\n\r\nz") << QStringList{"", "", "", "z"};
+        QTest::newRow("line ends are separators")
+            << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("leading blanks") << QByteArray("   t\t,  u") << QStringList{"t", "u"};
+        QTest::newRow("windows-1252") << QByteArray("\xC9t\xE9 \x9C"
+                                                    "illet\r\n")
+                                      << QStringList{"Été œillet"};
+    }
+    void lecture_items() {
+        QFETCH(QByteArray, fichier);
+        QFETCH(QStringList, textes);
+        LecteurTexte l = LecteurTexte::depuis_octets(fichier);
+        for (const QString& t : textes)
+            QCOMPARE(l.lire_texte(), t);
+        QVERIFY(l.fin());
+    }
+
+    void lecture_entiers_data() {
+        QTest::addColumn<QByteArray>("fichier");
+        QTest::addColumn<QList<int>>("valeurs");
+        QTest::newRow(" 1 ") << QByteArray(" 1 \r\n") << QList<int>{1};
+        QTest::newRow("-1 ") << QByteArray("-1 \r\n") << QList<int>{-1};
+        QTest::newRow("abc") << QByteArray("abc\r\n") << QList<int>{0};
+        QTest::newRow("zones") << QByteArray("-1             0 \r\n") << QList<int>{-1, 0};
+        QTest::newRow("commas") << QByteArray("3,4,5") << QList<int>{3, 4, 5};
+    }
+    void lecture_entiers() {
+        QFETCH(QByteArray, fichier);
+        QFETCH(QList<int>, valeurs);
+        LecteurTexte l = LecteurTexte::depuis_octets(fichier);
+        for (int v : valeurs)
+            QCOMPARE(int(l.lire_entier()), v);
+        QVERIFY(l.fin());
+    }
+
+    void variants() {
+        LecteurTexte l = LecteurTexte::depuis_octets("\"12\",12,C:\\annu\\,,2.5\r\n");
+        const Variant q = l.lire_variant();
+        QVERIFY(!q.nombre);
+        QCOMPARE(q.texte, QString("12"));
+        const Variant n = l.lire_variant();
+        QVERIFY(n.nombre);
+        QCOMPARE(int(n.entier()), 12);
+        QCOMPARE(l.lire_variant().texte, QString("C:\\annu\\"));
+        QVERIFY(l.lire_variant().vide());
+        const Variant d = l.lire_variant();
+        QVERIFY(d.nombre);
+        QCOMPARE(int(d.entier()), 2); // half to even
+    }
+
+    void erreurs_de_lecture() {
+        LecteurTexte l = LecteurTexte::depuis_octets("seul\r\n");
+        l.lire_texte();
+        QVERIFY(l.fin());
+        try {
+            l.lire_texte();
+            QFAIL("an item past the end must fail");
+        } catch (const Erreur& e) {
+            QCOMPARE(e.numero(), 62);
+        }
+        try {
+            LecteurTexte absent(win("absent.txt"));
+            QFAIL("a missing file must fail");
+        } catch (const Erreur& e) {
+            QCOMPARE(e.numero(), 53);
+        }
+        try {
+            LecteurTexte sans_dossier(win("nulle-part/x.txt"));
+            QFAIL("a missing folder must fail");
+        } catch (const Erreur& e) {
+            QCOMPARE(e.numero(), 76);
+        }
+        LecteurTexte grand = LecteurTexte::depuis_octets("40000\r\n");
+        QVERIFY_THROWS_EXCEPTION(Erreur, grand.lire_entier());
+    }
+
+    void ecriture() {
+        QCOMPARE(EcrivainTexte::format_entier(0), QString(" 0 "));
+        QCOMPARE(EcrivainTexte::format_entier(25), QString(" 25 "));
+        QCOMPARE(EcrivainTexte::format_entier(-1), QString("-1 "));
+        {
+            EcrivainTexte w(win("zones.txt"));
+            w.ligne(-1, -1);
+            w.ligne(-1, 0);
+            w.ligne(QStringLiteral("Œillet, été"));
+            w.ligne(7);
+            w.fermer();
+        }
+        const QByteArray b = octets("zones.txt");
+        QCOMPARE(b, QByteArray("-1            -1 \r\n"
+                               "-1             0 \r\n"
+                               "\x8C"
+                               "illet, \xE9t\xE9\r\n"
+                               " 7 \r\n"));
+        QCOMPARE(b.indexOf("\r\n"), 17);
+        LecteurTexte l(win("zones.txt"));
+        QCOMPARE(int(l.lire_entier()), -1);
+        QCOMPARE(int(l.lire_entier()), -1);
+        QCOMPARE(int(l.lire_entier()), -1);
+        QCOMPARE(int(l.lire_entier()), 0);
+        QCOMPARE(l.lire_texte(), QString("Œillet"));
+    }
+
+    void ecriture_jamais_a_moitie() {
+        {
+            EcrivainTexte w(win("garde.txt"));
+            w.ligne(1);
+            w.fermer();
+        }
+        {
+            // Abandoned before it is closed: the old file stays whole.
+            EcrivainTexte w(win("garde.txt"));
+            w.ligne(2);
+        }
+        QCOMPARE(octets("garde.txt"), QByteArray(" 1 \r\n"));
+        QVERIFY_THROWS_EXCEPTION(Erreur, EcrivainTexte(win("pas/de/dossier.txt")));
+    }
+
+    void champs_fixes() {
+        QByteArray r(60, '\0');
+        champ::ecrire_texte(r, 10, 40, QStringLiteral("abc"));
+        QCOMPARE(r.mid(10, 3), QByteArray("abc"));
+        QCOMPARE(r.mid(13, 37), QByteArray(37, ' '));
+        champ::ecrire_texte(r, 10, 40, QString(45, 'x'));
+        QCOMPARE(r.mid(10, 40), QByteArray(40, 'x'));
+        QCOMPARE(r.at(50), '\0');
+        champ::ecrire_entier(r, 0, -2);
+        QCOMPARE(r.left(2), QByteArray("\xFE\xFF"));
+        QCOMPARE(int(champ::entier(r, 0)), -2);
+    }
+
+    void fichier_de_records() {
+        const QString chemin = win("plantes.dat");
+        FichierRec f(chemin, 1224);
+        QVERIFY(QFile::exists(dir_.filePath("plantes.dat")));
+        QCOMPARE(f.nombre(), 0);
+        QByteArray r3(1224, 'c');
+        f.ecrire(3, r3);
+        QCOMPARE(QFileInfo(dir_.filePath("plantes.dat")).size(), 3 * 1224);
+        QCOMPARE(octets("plantes.dat").indexOf('c'), 2448);
+        QCOMPARE(f.lire(1), QByteArray(1224, '\0'));
+        f.ecrire(1, QByteArray(1224, 'a'));
+        f.ecrire(2, QByteArray(1224, 'b'));
+
+        FichierRec seq(chemin, 1224);
+        QCOMPARE(seq.lire_suivant().at(0), 'a');
+        QCOMPARE(seq.lire_suivant().at(0), 'b');
+        QCOMPARE(seq.lire_suivant().at(0), 'c');
+        QVERIFY(!seq.fin());
+        QCOMPARE(seq.position(), 3);
+        QCOMPARE(seq.lire_suivant(), QByteArray(1224, '\0'));
+        QVERIFY(seq.fin());
+        QVERIFY_THROWS_EXCEPTION(Erreur, seq.lire(0));
+    }
+
+    void record_coupe() {
+        QFile f(dir_.filePath("court.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(20, 'x') + QByteArray(7, 'y'));
+        f.close();
+        FichierRec r(win("court.dat"), 20);
+        QCOMPARE(r.nombre(), 1);
+        const QByteArray deux = r.lire(2);
+        QCOMPARE(deux, QByteArray(7, 'y') + QByteArray(13, '\0'));
+        QVERIFY(r.fin());
+    }
+
+    void encodage_aller_retour() {
+        QString tout;
+        for (int b = 0; b < 256; ++b)
+            tout += encodage::depuis_1252(QByteArray(1, char(b)));
+        QCOMPARE(encodage::vers_1252(tout).size(), 256);
+        for (int b = 0; b < 256; ++b)
+            QCOMPARE(quint8(encodage::vers_1252(tout).at(b)), quint8(b));
+        QCOMPARE(encodage::vers_1252(QStringLiteral("€")), QByteArray("\x80"));
+        QCOMPARE(encodage::vers_1252(QStringLiteral("✿")), QByteArray("?"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstFichiers)
+#include "tst_fichiers.moc"

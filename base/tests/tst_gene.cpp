@@ -1,0 +1,299 @@
+// The credits window driven directly: texts copied from the hidden labels,
+// the page switch, the typing of page 1 at each activation, "Ok", and its
+// place over the main window.
+#include "credits.h"
+#include "etat.h"
+#include "gene.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// A stand-in for the main window: a fixed inner area under a title.
+struct Principale {
+    QMainWindow fenetre;
+    QWidget* interieur = new QWidget;
+    Principale() {
+        interieur->setFixedSize(632, 434);
+        fenetre.setCentralWidget(interieur);
+        fenetre.move(50, 40);
+        fenetre.show();
+    }
+};
+
+QLabel* label(QWidget* g, const QString& nom) {
+    auto* l = g->findChild<QLabel*>(nom);
+    if (!l) qFatal("no label %s", qPrintable(nom));
+    return l;
+}
+QString texte(QWidget* g, int k) {
+    return label(g, QStringLiteral("texte_%1").arg(k))->text();
+}
+QString data(QWidget* g, int k) {
+    return label(g, QStringLiteral("data_%1").arg(k))->text();
+}
+QGroupBox* page(QWidget* g, int v) {
+    return g->findChild<QGroupBox*>(QStringLiteral("Frame1_%1").arg(v));
+}
+
+// The pages shown, by number.
+QList<int> pages_visibles(QWidget* g) {
+    QList<int> v;
+    for (int i = 0; i < 8; ++i)
+        if (!page(g, i)->isHidden()) v << i;
+    return v;
+}
+
+} // namespace
+
+class TestGene : public QObject {
+    Q_OBJECT
+
+    Etat etat;
+
+  private slots:
+    void chargement();
+    void copie_texte_data();
+    void copie_texte();
+    void premiere_activation();
+    void frappe_sans_blocage();
+    void choix_page_data();
+    void choix_page();
+    void barre_a_la_souris();
+    void retour_apres_masquage();
+    void retour_depuis_autre_fenetre();
+    void ok_masque();
+    void place_dans_la_principale();
+    void dessins();
+};
+
+void TestGene::chargement() {
+    Principale p;
+    gene g(etat, p.interieur);
+    QCOMPARE(g.windowTitle(), QString("A Propos"));
+    // Texts 2 to 14 are copied at loading, 0 and 1 wait for page 1.
+    for (int k = 2; k <= 14; ++k) {
+        QVERIFY2(!data(&g, k).isEmpty(), qPrintable(QString::number(k)));
+        QCOMPARE(texte(&g, k), texte_credits(data(&g, k)));
+    }
+    QVERIFY(texte(&g, 0).isEmpty());
+    QVERIFY(texte(&g, 1).isEmpty());
+    QVERIFY(data(&g, 14).contains('|'));
+    QVERIFY(texte(&g, 14).contains("\r\n"));
+    for (int k = 0; k <= 14; ++k) {
+        QVERIFY(label(&g, QStringLiteral("data_%1").arg(k))->isHidden());
+        QCOMPARE(label(&g, QStringLiteral("texte_%1").arg(k))->font().family(), QString("Liberation Serif"));
+    }
+    QVERIFY(pages_visibles(&g).isEmpty());
+    auto* barre = g.findChild<QScrollBar*>("VScroll1");
+    QCOMPARE(barre->minimum(), 0);
+    QCOMPARE(barre->maximum(), 7);
+    QCOMPARE(barre->geometry(), QRect(592, 12, 25, 357));
+    QCOMPARE(g.findChild<QPushButton*>("Command1")->geometry(), QRect(592, 376, 25, 45));
+    QCOMPARE(g.findChild<QPushButton*>("Command1")->text(), QString("Ok"));
+    QCOMPARE(page(&g, 3)->size(), QSize(585, 417));
+}
+
+void TestGene::copie_texte_data() {
+    QTest::addColumn<QString>("cache");
+    QTest::addColumn<QString>("vu");
+    QTest::addColumn<bool>("frappe");
+    QTest::newRow("a|b") << "a|b" << QString("a") + QChar(13) + QChar(10) + "b" << false;
+    QTest::newRow("vide") << ""
+                          << "" << false;
+    QTest::newRow("a|b tapé") << "a|b"
+                              << "a\r\nb" << true;
+    QTest::newRow("vide tapé") << ""
+                               << "" << true;
+}
+
+void TestGene::copie_texte() {
+    QFETCH(QString, cache);
+    QFETCH(QString, vu);
+    QFETCH(bool, frappe);
+    gene g(etat, nullptr);
+    label(&g, "data_5")->setText(cache);
+    QVERIFY(!texte(&g, 5).isEmpty());
+    g.aff_texte(5, frappe);
+    g.terminer_frappe();
+    QCOMPARE(texte(&g, 5), vu);
+    // A number without a text changes nothing.
+    g.aff_texte(15);
+    g.aff_texte(-1, true);
+    QVERIFY(!g.frappe_en_cours());
+}
+
+void TestGene::premiere_activation() {
+    // The bar already stands at 0: page 1 is shown and typed all the same.
+    Principale p;
+    gene g(etat, p.interieur);
+    g.montrer();
+    QCOMPARE(pages_visibles(&g), QList<int>{0});
+    QCOMPARE(page(&g, 0)->title(), QString("Page 1"));
+    QCOMPARE(page(&g, 0)->pos(), QPoint(0, 4));
+    QVERIFY(g.frappe_en_cours());
+    QVERIFY(texte(&g, 0).size() < texte_credits(data(&g, 0)).size());
+    g.terminer_frappe();
+    QCOMPARE(texte(&g, 0), texte_credits(data(&g, 0)));
+    QCOMPARE(texte(&g, 1), texte_credits(data(&g, 1)));
+    QVERIFY(!g.frappe_en_cours());
+}
+
+void TestGene::frappe_sans_blocage() {
+    // The typing runs on the event loop, a character at a time.
+    gene g(etat, nullptr);
+    g.montrer();
+    const QString entier = data(&g, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!texte(&g, 1).isEmpty(), 20000);
+    const QString vu = texte(&g, 1);
+    QVERIFY(vu.size() < texte_credits(entier).size());
+    bool prefixe = false;
+    for (qsizetype n = 1; n <= entier.size() && !prefixe; ++n)
+        prefixe = texte_credits(entier.left(n)) == vu;
+    QVERIFY2(prefixe, qPrintable(vu));
+    QCOMPARE(texte(&g, 0), texte_credits(data(&g, 0)));
+    QTRY_COMPARE_WITH_TIMEOUT(texte(&g, 1), texte_credits(entier), 30000);
+    QVERIFY(!g.frappe_en_cours());
+}
+
+void TestGene::choix_page_data() {
+    QTest::addColumn<int>("valeur");
+    QTest::addColumn<QString>("legende");
+    QTest::addColumn<QList<int>>("textes");
+    QTest::newRow("page 2") << 1 << "Page 2" << QList<int>{2};
+    QTest::newRow("page 4") << 3 << "Page 4" << QList<int>{12, 13};
+    QTest::newRow("page 5") << 4 << "Page 5" << QList<int>{5, 6};
+    QTest::newRow("page 8") << 7 << "Page 8" << QList<int>{11, 14};
+}
+
+void TestGene::choix_page() {
+    QFETCH(int, valeur);
+    QFETCH(QString, legende);
+    QFETCH(QList<int>, textes);
+    gene g(etat, nullptr);
+    g.montrer();
+    g.terminer_frappe();
+    QCOMPARE(page(&g, valeur)->title(), QString());
+    g.findChild<QScrollBar*>("VScroll1")->setValue(valeur);
+    QCOMPARE(pages_visibles(&g), QList<int>{valeur});
+    QCOMPARE(page(&g, valeur)->title(), legende);
+    QCOMPARE(page(&g, valeur)->pos(), QPoint(0, 4));
+    QVERIFY(!g.frappe_en_cours());
+    for (int k : textes) {
+        QVERIFY(label(&g, QStringLiteral("texte_%1").arg(k))->parentWidget() == page(&g, valeur));
+        QCOMPARE(texte(&g, k), texte_credits(data(&g, k)));
+    }
+}
+
+void TestGene::barre_a_la_souris() {
+    gene g(etat, nullptr);
+    g.montrer();
+    auto* barre = g.findChild<QScrollBar*>("VScroll1");
+    // The lower arrow of the bar: the next page.
+    QTest::mouseClick(barre, Qt::LeftButton, {}, QPoint(barre->width() / 2, barre->height() - 4));
+    QCOMPARE(barre->value(), 1);
+    QCOMPARE(pages_visibles(&g), QList<int>{1});
+    QCOMPARE(page(&g, 1)->title(), QString("Page 2"));
+    // Leaving page 1 mid-typing leaves its texts whole.
+    QVERIFY(!g.frappe_en_cours());
+    QCOMPARE(texte(&g, 1), texte_credits(data(&g, 1)));
+}
+
+void TestGene::retour_apres_masquage() {
+    gene g(etat, nullptr);
+    g.montrer();
+    g.terminer_frappe();
+    auto* barre = g.findChild<QScrollBar*>("VScroll1");
+    barre->setValue(3);
+    QCOMPARE(pages_visibles(&g), QList<int>{3});
+    QTest::mouseClick(g.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QVERIFY(g.isHidden());
+    QCOMPARE(texte(&g, 0), texte_credits(data(&g, 0)));
+
+    g.montrer();
+    QCOMPARE(barre->value(), 0);
+    QCOMPARE(pages_visibles(&g), QList<int>{0});
+    QCOMPARE(page(&g, 0)->title(), QString("Page 1"));
+    QVERIFY(g.frappe_en_cours());
+    QVERIFY(texte(&g, 0).size() < texte_credits(data(&g, 0)).size());
+    QVERIFY(texte(&g, 1).isEmpty());
+    g.terminer_frappe();
+    QCOMPARE(texte(&g, 0), texte_credits(data(&g, 0)));
+    QCOMPARE(texte(&g, 1), texte_credits(data(&g, 1)));
+
+    // Hidden and shown again on page 1: the bar does not move, nothing is typed.
+    g.hide();
+    g.montrer();
+    QVERIFY(!g.frappe_en_cours());
+    QCOMPARE(texte(&g, 1), texte_credits(data(&g, 1)));
+}
+
+void TestGene::retour_depuis_autre_fenetre() {
+    Principale p;
+    gene g(etat, p.interieur);
+    g.montrer();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    g.terminer_frappe();
+    auto* barre = g.findChild<QScrollBar*>("VScroll1");
+    barre->setValue(5);
+
+    p.fenetre.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &p.fenetre);
+    QCOMPARE(barre->value(), 5);
+    g.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &g);
+    QCOMPARE(barre->value(), 0);
+    QCOMPARE(pages_visibles(&g), QList<int>{0});
+    QVERIFY(g.frappe_en_cours());
+    g.terminer_frappe();
+    QCOMPARE(texte(&g, 0), texte_credits(data(&g, 0)));
+}
+
+void TestGene::ok_masque() {
+    Principale p;
+    QPointer<gene> g = new gene(etat, p.interieur);
+    g->montrer();
+    g->terminer_frappe();
+    QTest::mouseClick(g->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QVERIFY(g->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Hidden, not unloaded: it keeps its texts.
+    QVERIFY(!g.isNull());
+    QCOMPARE(texte(g, 0), texte_credits(data(g, 0)));
+}
+
+void TestGene::place_dans_la_principale() {
+    Principale p;
+    gene g(etat, p.interieur);
+    g.montrer();
+    const QPoint origine = p.interieur->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(g.pos(), origine);
+    // The main window moves: the credits go with it.
+    p.fenetre.move(p.fenetre.pos() + QPoint(30, 20));
+    QTRY_COMPARE(p.interieur->mapToGlobal(QPoint(0, 0)), origine + QPoint(30, 20));
+    QTRY_COMPARE(g.pos(), origine + QPoint(30, 20));
+}
+
+void TestGene::dessins() {
+    gene g(etat, nullptr);
+    for (const char* nom :
+         {"Picture1_0", "Picture1_1", "Picture1_2", "Picture1_3", "Picture1_7", "Picture2"}) {
+        QLabel* l = label(&g, QString::fromLatin1(nom));
+        QVERIFY2(!l->pixmap().isNull(), nom);
+        QVERIFY2(l->pixmap().width() <= l->width() && l->pixmap().height() <= l->height(), nom);
+    }
+    QCOMPARE(label(&g, "Picture1_1")->parentWidget(), page(&g, 0));
+    QCOMPARE(label(&g, "Picture2")->parentWidget(), page(&g, 6));
+    QVERIFY(!page(&g, 5)->findChild<QLabel*>("Picture1_5"));
+}
+
+QTEST_MAIN(TestGene)
+#include "tst_gene.moc"

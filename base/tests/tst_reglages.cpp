@@ -1,0 +1,188 @@
+// Settings files, drive completion and the user folders.
+#include "disques.h"
+#include "erreur.h"
+#include "etat.h"
+#include "ihm.h"
+#include "reglages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+struct IhmNote : Ihm {
+    QStringList messages;
+    QString titre;
+    int code = -1;
+    void message(const QString& t, int c, const QString& ti) override {
+        messages << t;
+        code = c;
+        titre = ti;
+    }
+};
+
+void ecrire(const QString& chemin, const QByteArray& contenu) {
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+} // namespace
+
+class TstReglages : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString ancien_;
+    QString win(const QString& nom) { return plateforme::Disques::courant().windows(dir_.filePath(nom)); }
+
+  private slots:
+    void init() {
+        ancien_ = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+    }
+    void cleanup() {
+        QDir::setCurrent(ancien_);
+        plateforme::Disques::courant().demonter('D');
+        plateforme::Disques::courant().demonter('E');
+    }
+
+    void tavelo_ini_et_lecteurs() {
+        // The working folder is on drive D: here.
+        plateforme::Disques::courant().monter('D', dir_.path());
+        ecrire(dir_.filePath("tavelo.ini"),
+               "\\annu\\data\\,C:\\annu\\ima\\,\\copie\\\r\n0\r\n100\r\n\\uti\\\r\nE:"
+               "\\uti2\\\r\n\"annu\"\r\n.crt\r\n");
+        Etat e;
+        lit_tavelo_ini(e);
+        complete_lecteurs(e);
+        QCOMPARE(e.rep_data, QString("D:\\annu\\data\\"));
+        QCOMPARE(e.rep_ima_cd, QString("C:\\annu\\ima\\"));
+        QCOMPARE(e.rep_ima2, QString("D:\\copie\\"));
+        QCOMPARE(int(e.photos_par_rep.entier()), 100);
+        QCOMPARE(e.rep_uti, QString("D:\\uti\\"));
+        QCOMPARE(e.rep_uti2, QString("E:\\uti2\\"));
+        QCOMPARE(e.nom_base, QString("annu"));
+        QCOMPARE(e.ext_sav, QString(".crt"));
+    }
+
+    void tavelo_ini_court() {
+        ecrire(dir_.filePath("tavelo.ini"), "a,b,c,0,100,u,v,base\r\n");
+        Etat e;
+        try {
+            lit_tavelo_ini(e);
+            QFAIL("eight items must not do");
+        } catch (const Erreur& err) {
+            QCOMPARE(err.numero(), 62);
+        }
+        QFile::remove(dir_.filePath("tavelo.ini"));
+        try {
+            lit_tavelo_ini(e);
+            QFAIL("a missing settings file must fail");
+        } catch (const Erreur& err) {
+            QCOMPARE(err.numero(), 53);
+        }
+    }
+
+    void verif_rep_cree_les_niveaux() {
+        Etat e;
+        IhmNote ihm;
+        e.ihm = &ihm;
+        const QString chemin = win("a/b");
+        QVERIFY(verif_rep(e, chemin));
+        QVERIFY(QDir(dir_.filePath("a/b")).exists());
+        QVERIFY(verif_rep(e, chemin + "\\"));
+        QVERIFY(ihm.messages.isEmpty());
+        QVERIFY(verif_rep(e, QStringLiteral("\\\\serveur\\partage")));
+        QCOMPARE(QDir::currentPath(), dir_.path());
+    }
+
+    void verif_rep_echoue() {
+        Etat e;
+        IhmNote ihm;
+        e.ihm = &ihm;
+        ecrire(dir_.filePath("fichier"), "x");
+        const QString chemin = win("fichier/b");
+        QVERIFY(!verif_rep(e, chemin));
+        QCOMPARE(ihm.messages.size(), 1);
+        QCOMPARE(ihm.messages.at(0),
+                 "Erreur lors de la tentative d'accès au répertoire " + chemin + "\\\n\rN°  76");
+        QCOMPARE(ihm.code, 48);
+        QCOMPARE(ihm.titre, QString("Lumbra Ovra"));
+        // A folder without a drive names no drive.
+        QVERIFY(!verif_rep(e, QStringLiteral("\\sel\\")));
+        QVERIFY(ihm.messages.at(1).endsWith("N°  68"));
+    }
+
+    void lumbra_ini() {
+        plateforme::Disques::courant().monter('E', dir_.path());
+        // The root of the current drive: the working folder is on E: here.
+        ecrire(dir_.filePath("lumbra.ini"), "E:\\sel\\\r\nE:\\sel2\\\r\n");
+        Etat e;
+        IhmNote ihm;
+        e.ihm = &ihm;
+        e.rep_uti = QStringLiteral("E:\\ignore\\");
+        QVERIFY(lit_rep_uti(e));
+        QCOMPARE(e.rep_uti, QString("E:\\sel\\"));
+        QCOMPARE(e.rep_uti2, QString("E:\\sel2\\"));
+        QVERIFY(QDir(dir_.filePath("sel2")).exists());
+        ecrire(dir_.filePath("lumbra.ini"), "\\sel\\\r\n\\sel2\\\r\n");
+        QVERIFY(!lit_rep_uti(e));
+        QCOMPARE(ihm.messages.size(), 1);
+        QFile::remove(dir_.filePath("lumbra.ini"));
+    }
+
+    void cree_rep_uti_signale() {
+        Etat e;
+        IhmNote ihm;
+        e.ihm = &ihm;
+        e.rep_uti = win("uti") + "\\";
+        cree_rep_uti(e);
+        QVERIFY(QDir(dir_.filePath("uti")).exists());
+        cree_rep_uti(e);
+        QVERIFY(ihm.messages.isEmpty());
+        e.rep_uti = win("x/y/z") + "\\";
+        cree_rep_uti(e);
+        QCOMPARE(ihm.messages, QStringList{"Une erreur N° 76 s'est produite"});
+        QCOMPARE(ihm.code, 16);
+    }
+
+    void phcoll() {
+        Etat e;
+        e.titre = QStringLiteral("T");
+        lit_phcoll(e);
+        QVERIFY(!e.mode_creation);
+        QCOMPARE(e.titre, QString("T"));
+        QVERIFY(!e.base_entiere_visible);
+        QByteArray contenu = "1,2,3,4,5,6,7\r\n";
+        for (int i = 0; i < 10; ++i)
+            contenu += QByteArray::number(i) + ",\"Type " + QByteArray::number(i) + "\",x\r\n";
+        ecrire(dir_.filePath("phcoll.ini"), contenu);
+        lit_phcoll(e);
+        QVERIFY(e.mode_creation);
+        QCOMPARE(e.titre, QString("T (fct. creat.)"));
+        QCOMPARE(e.titre_photo[0], QString("Type 0"));
+        QCOMPARE(e.titre_photo[9], QString("Type 9"));
+        QVERIFY(e.base_entiere_visible && e.export_visible[5] && e.export_visible[7]);
+        ecrire(dir_.filePath("phcoll.ini"), "1,2,3,4,5,6,7\r\n0,a,b\r\n");
+        QVERIFY_THROWS_EXCEPTION(Erreur, lit_phcoll(e));
+        QFile::remove(dir_.filePath("phcoll.ini"));
+    }
+
+    void existe() {
+        QVERIFY(!existe_fich(win("rien.txt")));
+        ecrire(dir_.filePath("la.txt"), "");
+        QVERIFY(existe_fich(win("la.txt")));
+    }
+
+    void chemins_sans_casse() {
+        QDir(dir_.path()).mkpath("ANNU/DATA");
+        ecrire(dir_.filePath("ANNU/DATA/ANNU.DAT"), "x");
+        const QString w = win("annu/data/annu.dat");
+        QCOMPARE(plateforme::Disques::courant().hote(w), dir_.filePath("ANNU/DATA/ANNU.DAT"));
+        QVERIFY(existe_fich(w));
+        QCOMPARE(plateforme::Disques::courant().hote(QStringLiteral("Q:\\x")), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstReglages)
+#include "tst_reglages.moc"

@@ -1,0 +1,77 @@
+#pragma once
+// The credits window "A Propos": eight pages chosen with a vertical scroll
+// bar. It is a child window of the main window: a tool window that stands
+// over the main window's inner area, at its top left corner when first
+// shown, and follows the main window when that moves. Showing it again, or
+// coming back to it from another window of the program, is an activation:
+// it returns to page 1 and types that page's two texts out again.
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <deque>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+struct Etat;
+
+class gene : public QWidget {
+    Q_OBJECT
+  public:
+    // parent: the main window's inner area (or any widget of the main window).
+    gene(Etat& etat, QWidget* parent);
+    ~gene() override;
+
+    // Shows the window and makes it the active window ("&A propos ...").
+    void montrer();
+
+    // Copies the hidden text Index (0..14) to its page label; with anni the
+    // text is typed out, a few milliseconds per character, while the
+    // program goes on handling its events. Other numbers do nothing.
+    void aff_texte(int Index, bool anni = false);
+    // Ends the typing at once: every text being typed shows its whole text.
+    void terminer_frappe();
+    bool frappe_en_cours() const { return !frappes_.empty(); }
+
+    static constexpr int MS_PAR_CARACTERE = 5;
+
+  protected:
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    void Form_Load();
+    void Form_Activate();
+    void VScroll1_Change();
+    void Command1_Click();
+
+    void frappe_suivante();
+    QPoint origine() const;
+    void placer();
+
+    [[maybe_unused]] Etat& etat_;
+    std::array<QGroupBox*, 8> Frame1_{};
+    std::array<QLabel*, 15> texte_{};
+    std::array<QLabel*, 15> data_{};
+    QScrollBar* VScroll1_ = nullptr;
+    QPushButton* Command1_ = nullptr;
+
+    // Texts being typed, in order: the text, and how many of its characters
+    // are shown.
+    struct Frappe {
+        int index;
+        QString source;
+        qsizetype montres;
+    };
+    std::deque<Frappe> frappes_;
+    QTimer minuterie_;
+
+    bool page_montree_ = false; // no page is shown before the first activation
+    QPoint decalage_;           // place within the main window's inner area
+    QWidget* fenetre_suivie_ = nullptr;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// A list box that shows a ListeTriee. The model owns the items and the
+// selected index; the box mirrors it and reports the user's actions, in the
+// order of the window designs: the selection moves to the clicked item
+// before the mouse-down report, and a key is reported before the list moves
+// its selection for it. Up and Down are left to the handler of touche(),
+// which moves the selection itself.
+#include "liste_triee.h"
+
+#include <QListWidget>
+
+namespace plateforme {
+
+class ListeBox : public QListWidget {
+    Q_OBJECT
+  public:
+    ListeBox(ListeTriee& modele, QWidget* parent = nullptr);
+    ListeTriee& modele() { return modele_; }
+    // Shows the model again when it changed.
+    void synchroniser();
+
+  signals:
+    // The selection changed by a click or a key (the model already holds it).
+    void clic();
+    // A mouse button went down over the list (button 1 left, 2 right; shift 1, 2, 4).
+    void appui(int bouton, int shift);
+    // A key went down (Windows key codes: 38 Up, 40 Down, 13 Enter).
+    void touche(int code, int shift);
+    void survol();
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void montrer_index();
+    ListeTriee& modele_;
+    quint64 version_ = ~quint64(0);
+    bool en_synchro_ = false;
+};
+
+} // namespace plateforme

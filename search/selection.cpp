@@ -1,0 +1,142 @@
+#include "selection.h"
+
+#include "boutons.h"
+#include "erreur.h"
+#include "etat.h"
+#include "fichier_texte.h"
+#include "ihm.h"
+#include "listes.h"
+
+#include <vector>
+
+namespace {
+
+// Rows of sel that exist, whatever nb_esp says.
+qint32 plantes_connues(const Etat& etat) {
+    return qMin<qint32>(etat.nb_esp, qint32(etat.sel.size()) - 1);
+}
+
+// Clears maj_auto however the fill ends, so the lists never stay deaf.
+struct MajAuto {
+    Etat& etat;
+    explicit MajAuto(Etat& e) : etat(e) { etat.maj_auto = -1; }
+    ~MajAuto() { etat.maj_auto = 0; }
+};
+
+// The same genus on a page once: a new entry equal to the one after it goes.
+void sans_doublon(plateforme::ListeTriee& liste, int k) {
+    if (k >= 0 && k < liste.nombre() - 1 && liste.texte(k + 1) == liste.texte(k)) liste.retirer(k);
+}
+
+} // namespace
+
+void ajoute_genre_page(Etat& etat, int page, int g) {
+    if (page < 0 || page > 2) throw Erreur(ERR_INDICE, QStringLiteral("page %1").arg(page));
+    const plateforme::ListeTriee& complete = etat.panneau.liste_gen[0];
+    // A genus position that the full list does not hold brings no entry.
+    if (g < 0 || g >= complete.nombre()) return;
+    plateforme::ListeTriee& liste = etat.panneau.liste_gen[size_t(page)];
+    // Copies: adding to the page's list may not touch the full list, but
+    // page may be 0 itself.
+    const QString texte = complete.texte(g);
+    const qint32 numero = complete.numero(g);
+    sans_doublon(liste, liste.ajouter(texte, numero));
+}
+
+void remp_liste_sel(Etat& etat) {
+    memo_sel(etat, QStringLiteral("rt"));
+    etat.panneau.liste[1] = true;
+    if (etat.page_liste >= 0 && etat.page_liste <= 2 && etat.page_liste != 1)
+        etat.panneau.liste[size_t(etat.page_liste)] = false;
+    etat.ihm->rafraichir(Zone::Panneau);
+    etat.panneau.liste_esp[1].vider();
+    etat.nb_sel = 0;
+    {
+        MajAuto garde(etat);
+        etat.panneau.liste_gen[1].vider();
+        const qint32 n = plantes_connues(etat);
+        const bool serie = etat.page_liste == 2;
+        const bool inverser = etat.op1[3] != 0;
+        // A genus position met again would only add an entry and remove it.
+        std::vector<bool> vu(size_t(etat.panneau.liste_gen[0].nombre()), false);
+        for (qint32 i = 1; i <= n; ++i) {
+            std::array<qint16, 3>& ligne = etat.sel[size_t(i)];
+            bool sur_page;
+            if (serie) {
+                // Plants outside the series leave the selection.
+                const bool dans_serie =
+                    size_t(i) < etat.serie_marq.size() && etat.serie_marq[size_t(i)] == -1;
+                if (!dans_serie) ligne[0] = 0;
+                sur_page = ligne[0] != 0;
+            } else {
+                sur_page = inverser ? ligne[0] != -1 : ligne[0] != 0;
+            }
+            if (sur_page) {
+                ++etat.nb_sel;
+                const qint16 g = ligne[1];
+                if (g >= 0 && size_t(g) < vu.size() && !vu[size_t(g)]) {
+                    vu[size_t(g)] = true;
+                    ajoute_genre_page(etat, 1, g);
+                }
+            }
+        }
+    }
+    etat.ihm->rafraichir(Zone::Liste, 1);
+    if (etat.panneau.liste_gen[1].nombre() > 0) choisir_genre(etat, 1, 0);
+    exec_bout_fich(etat, 3, 0);
+    etat.panneau.aff1 = QString::number(etat.nb_sel);
+    etat.ihm->rafraichir(Zone::Panneau);
+}
+
+void ajoute_sel(Etat& etat) {
+    const qint32 plante = etat.esp_cour;
+    if (plante < 1 || plante > plantes_connues(etat)) return;
+    std::array<qint16, 3>& ligne = etat.sel[size_t(plante)];
+    if (ligne[0] != 0) return;
+    const int p = etat.page_liste;
+    if (p >= 0 && p <= 2) {
+        const plateforme::ListeTriee& complete = etat.panneau.liste_gen[size_t(p)];
+        const int g = complete.index();
+        // The genus selected on the full-list page; none selected, no entry.
+        if (g >= 0) {
+            const QString texte = complete.texte(g);
+            const qint32 numero = complete.numero(g);
+            plateforme::ListeTriee& liste = etat.panneau.liste_gen[1];
+            sans_doublon(liste, liste.ajouter(texte, numero));
+            etat.ihm->rafraichir(Zone::Liste, 1);
+        }
+    }
+    ligne[0] = -1;
+    ++etat.nb_sel;
+    etat.panneau.aff1 = QString::number(etat.nb_sel);
+    etat.ihm->rafraichir(Zone::Panneau);
+}
+
+void memo_sel(Etat& etat, const QString& mode) {
+    if (!etat.garder_sel) return;
+    const QString chemin = etat.rep_uti + QStringLiteral("memo1.tmp");
+    const qint32 n = plantes_connues(etat);
+    if (mode == QLatin1String("sv")) {
+        EcrivainTexte fichier(chemin);
+        for (qint32 i = 1; i <= n; ++i)
+            fichier.ligne(int(etat.sel[size_t(i)][0]));
+        fichier.fermer();
+    } else if (mode == QLatin1String("rt")) {
+        // A missing, unreadable or short file merges what it holds; the
+        // marks it lacks count as 0.
+        try {
+            LecteurTexte fichier(chemin);
+            for (qint32 i = 1; i <= n && !fichier.fin(); ++i) {
+                const Variant v = fichier.lire_variant();
+                qint16 marque = 0;
+                try {
+                    marque = v.entier();
+                } catch (const Erreur&) {
+                    // A number beyond 16 bits is no mark.
+                }
+                etat.sel[size_t(i)][0] = qint16(etat.sel[size_t(i)][0] | marque);
+            }
+        } catch (const Erreur&) {
+        }
+    }
+}

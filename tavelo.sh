@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds and starts the program on the sample data set, or builds and runs
+# every test. Installs the Debian packages that are missing.
+set -euo pipefail
+cd "$(dirname "$0")"
+racine=$(pwd)
+jobs=$(nproc 2>/dev/null || echo 2)
+
+installer() {
+    local paquets=(cmake g++ make qt6-base-dev fonts-liberation2 fonts-dejavu-core poppler-utils)
+    local manquants=()
+    for p in "${paquets[@]}"; do
+        dpkg -s "$p" >/dev/null 2>&1 || manquants+=("$p")
+    done
+    if [ ${#manquants[@]} -gt 0 ]; then
+        echo "Installation de : ${manquants[*]}"
+        local sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${manquants[@]}" >/dev/null
+    fi
+}
+
+construire() { # dossier, options cmake...
+    local dossier=$1
+    shift
+    cmake -S "$racine" -B "$dossier" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dossier" -j"$jobs"
+}
+
+tester() { # dossier, options cmake...
+    local dossier=$1
+    shift
+    construire "$dossier" -DTAVELO_WERROR=ON "$@"
+    mkdir -p "$dossier/xdg" && chmod 700 "$dossier/xdg"
+    ctest --test-dir "$dossier" --output-on-failure -j"$jobs"
+}
+
+case "${1:-}" in
+lancer)
+    installer
+    construire "$racine/build"
+    exemple="$racine/build/exemple"
+    "$racine/build/sample/construire_donnees" "$exemple"
+    cd "$exemple"
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+        echo "Aucun écran graphique : le programme ne peut pas s'afficher." >&2
+        exit 1
+    fi
+    shift
+    exec "$racine/build/app/tavelo" "$@"
+    ;;
+tester)
+    installer
+    tester "$racine/build-tests"
+    ;;
+tester-sanitizers)
+    installer
+    export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    tester "$racine/build-asan" -DTAVELO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    ;;
+*)
+    echo "usage : $0 lancer | tester | tester-sanitizers" >&2
+    exit 2
+    ;;
+esac
