@@ -118,6 +118,7 @@ void init_fiche(Etat& etat) {
     for (int j = 1; j <= valeurs(etat, 23, 12); ++j)
         f.cm9[j] = etat.lib_crit[23][j].left(1).toUpper();
     f.ong_ong = {QStringLiteral("Aerien"), QStringLiteral("Massif"), QStringLiteral("Reussite")};
+    etat.ihm->rafraichir(Zone::Fiche);
 }
 
 void aff_cu_val(Etat& etat) {

@@ -90,10 +90,7 @@ bool verif_rep(Etat& etat, QString chemin) {
 }
 
 void cree_rep_uti(Etat& etat) {
-    QString d = etat.rep_uti;
-    while (d.size() > 3 && d.endsWith('\\'))
-        d.chop(1);
-    const int n = plateforme::creer_dossier(d);
+    const int n = plateforme::creer_dossier(etat.rep_uti);
     if (n != 0 && n != ERR_ACCES)
         etat.ihm->message(QStringLiteral("Une erreur N° %1 s'est produite").arg(n), MB_CRITIQUE,
                           QStringLiteral("Erreur"));

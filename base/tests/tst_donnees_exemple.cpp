@@ -19,7 +19,9 @@ namespace {
 
 constexpr int LONGUEUR_NDX = 6000;
 
-QString win(const QString& hote) { return plateforme::Disques::courant().windows(hote); }
+QString win(const QString& hote) {
+    return plateforme::Disques::courant().windows(hote);
+}
 
 struct Critere {
     QString titre;
@@ -50,10 +52,8 @@ class TstDonneesExemple : public QObject {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(constructeur(), arguments);
-        if (!p.waitForFinished(240000))
-            return -1;
-        if (sortie)
-            *sortie = QString::fromUtf8(p.readAll());
+        if (!p.waitForFinished(240000)) return -1;
+        if (sortie) *sortie = QString::fromUtf8(p.readAll());
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 
@@ -205,9 +205,7 @@ class TstDonneesExemple : public QObject {
     }
 
     void sonde_du_cd_data() { jeux_data(); }
-    void sonde_du_cd() {
-        QVERIFY(plateforme::fichier_existe(jeu().racine + "cd\\annu\\ima\\1\\0003_1.jpg"));
-    }
+    void sonde_du_cd() { QVERIFY(plateforme::fichier_existe(jeu().racine + "cd\\annu\\ima\\1\\0003_1.jpg")); }
 
     void textes_de_l_exemple() {
         const Jeu& j = jeux_["exemple"];
@@ -264,8 +262,7 @@ class TstDonneesExemple : public QObject {
             recs.append(ndx.lire(r));
         QSet<int> pris;
         auto record = [&](int r) -> const QByteArray& {
-            if (r < 1 || r > nb_rec)
-                qFatal("index record %d outside the file", r);
+            if (r < 1 || r > nb_rec) qFatal("index record %d outside the file", r);
             return recs[r - 1];
         };
         for (int c = 1; c <= 30; ++c) {
@@ -336,11 +333,9 @@ class TstDonneesExemple : public QObject {
                 QVERIFY(plateforme::comparer_alpha(precedent, nom) <= 0);
                 precedent = nom;
                 const t_fiche& p = j.plantes[l.num - 1];
-                if (n <= 3)
-                    QCOMPARE(p.genre[n].trimmed(), genre);
+                if (n <= 3) QCOMPARE(p.genre[n].trimmed(), genre);
                 QVERIFY2(nom.startsWith(genre), qPrintable(nom));
-                if (n == 4)
-                    QVERIFY(nom.startsWith(p.nom_fr.trimmed()));
+                if (n == 4) QVERIFY(nom.startsWith(p.nom_fr.trimmed()));
             }
             suivant += nombre;
             ++g;
@@ -348,8 +343,7 @@ class TstDonneesExemple : public QObject {
         QCOMPARE(suivant - 1, nb);
         for (int i = 1; i <= nb; ++i)
             QCOMPARE(vus[i], 1); // each plant once per nomenclature
-        if (j.racine == jeux_["synthetique"].racine && n == 1)
-            QCOMPARE(plus_grand, 999);
+        if (j.racine == jeux_["synthetique"].racine && n == 1) QCOMPARE(plus_grand, 999);
         if (j.racine == jeux_["exemple"].racine)
             QVERIFY(plus_grand >= 3 && plus_grand <= 7); // lists with some depth
     }

@@ -110,6 +110,8 @@ void f_com_fich::creer_entete() {
     famil_->setFont(police(QStringLiteral("Arial"), 9.75, true));
     famil_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     origi_ = etiquette(Image1_, QStringLiteral("origi"), QString(), rect_twips(-1980, 30, 3855, 285));
+    // It only holds the origin text; its right end would otherwise show over the strip.
+    origi_->hide();
 
     const QFont petite = police(QStringLiteral("Arial"), 8, true);
     Etiquette2_[0] = etiquette(Image1_, QStringLiteral("Etiquette2_0"), QStringLiteral("Sélection"),

@@ -146,7 +146,7 @@ bool Disques::est_cdrom(QChar lettre) const {
 }
 
 int creer_dossier(const QString& chemin) {
-    const QString h = Disques::courant().hote(chemin);
+    const QString h = sans_barre_finale(Disques::courant().hote(chemin));
     if (h.isEmpty())
         return 76;
     const QFileInfo info(h);

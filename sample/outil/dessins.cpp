@@ -17,19 +17,18 @@ enum class Forme { Simple, Capitule, Pompon, Trompette, Epi, Ombelle, Feuillage,
 // What the drawing takes from the plant's criteria.
 struct Aspect {
     Forme forme = Forme::Simple;
-    QList<QColor> fleurs;           // dominant colours, in order
-    QList<QColor> feuilles;         // foliage colours
-    bool retombant = false;         // trailing habit used in hanging baskets
-    bool grimpant = false;          // climbing habit
-    double taille = 1.0;            // relative height of the plant
+    QList<QColor> fleurs;               // dominant colours, in order
+    QList<QColor> feuilles;             // foliage colours
+    bool retombant = false;             // trailing habit used in hanging baskets
+    bool grimpant = false;              // climbing habit
+    double taille = 1.0;                // relative height of the plant
     QColor coeur = QColor(120, 70, 20); // flower centre
 };
 
 QStringList valeurs(const Donnees& d, const Plante& p, int c) {
     QStringList l;
     for (int k = 1; k <= d.criteres[c].libelles.size(); ++k)
-        if (p.multi[c][k])
-            l << d.criteres[c].libelles[k - 1];
+        if (p.multi[c][k]) l << d.criteres[c].libelles[k - 1];
     return l;
 }
 
@@ -68,7 +67,8 @@ QList<QColor> couleurs_feuillage(const QString& libelle) {
         {"pourpre", {QColor(96, 30, 60)}},
         {"argenté", {QColor(205, 210, 214)}},
         {"panaché", {QColor(96, 150, 60), QColor(226, 226, 170)}},
-        {"multicolore", {QColor(150, 30, 60), QColor(190, 205, 70), QColor(110, 40, 110), QColor(90, 150, 60)}},
+        {"multicolore",
+         {QColor(150, 30, 60), QColor(190, 205, 70), QColor(110, 40, 110), QColor(90, 150, 60)}},
         {"jaune doré", {QColor(196, 198, 60)}},
         {"vert glauque", {QColor(118, 160, 150)}},
     };
@@ -94,10 +94,8 @@ Aspect aspect(const Donnees& d, const Plante& p) {
     for (const QString& c : valeurs(d, p, 30))
         a.fleurs += couleurs(c);
     // Fruits of a foliage plant are red whatever its dominant colour.
-    if (a.forme == Forme::Fruits && attrait.contains("feuillage"))
-        a.fleurs = {QColor(205, 26, 34)};
-    if (a.fleurs.isEmpty())
-        a.fleurs << QColor(238, 112, 162);
+    if (a.forme == Forme::Fruits && attrait.contains("feuillage")) a.fleurs = {QColor(205, 26, 34)};
+    if (a.fleurs.isEmpty()) a.fleurs << QColor(238, 112, 162);
     a.feuilles = couleurs_feuillage(valeur(d, p, 7));
     if (a.fleurs.first().red() > 230 && a.fleurs.first().green() > 180)
         a.coeur = QColor(150, 80, 20); // yellow or white flowers: a brown heart
@@ -281,7 +279,8 @@ void scene_vue(Peintre& pt, int l, int h) {
     g.setPen(Qt::NoPen);
     for (int i = 0; i < 12; ++i) { // a hedge on the horizon
         g.setBrush(QColor(78 + i % 3 * 10, 120 + i % 2 * 14, 64, 200));
-        g.drawEllipse(QPointF(i * 26 + pt.au_hasard(-6, 6), h * 0.4), pt.au_hasard(22, 30), pt.au_hasard(16, 26));
+        g.drawEllipse(QPointF(i * 26 + pt.au_hasard(-6, 6), h * 0.4), pt.au_hasard(22, 30),
+                      pt.au_hasard(16, 26));
     }
     g.setBrush(QColor(112, 156, 78));
     g.drawRect(QRectF(0, h * 0.43, l, h * 0.57));
@@ -369,15 +368,15 @@ void bokeh(Peintre& pt, int l, int h) {
 void scene_detail(Peintre& pt, int l, int h) {
     bokeh(pt, l, h);
     for (int i = 0; i < 4; ++i)
-        pt.une_feuille(QPointF(l / 2.0 + pt.au_hasard(-40, 40), h + 10), -60 + i * 40, 190, 60, pt.feuille(i));
+        pt.une_feuille(QPointF(l / 2.0 + pt.au_hasard(-40, 40), h + 10), -60 + i * 40, 190, 60,
+                       pt.feuille(i));
     if (pt.a_.forme == Forme::Epi) {
         pt.epi(QPointF(l / 2.0, h - 40), h * 0.78, 62, pt.fleur(0));
         pt.epi(QPointF(l * 0.22, h - 10), h * 0.5, 40, pt.fleur(1));
     } else if (pt.a_.forme == Forme::Feuillage || pt.a_.forme == Forme::Fruits) {
         for (int i = 0; i < 5; ++i)
             pt.une_feuille(QPointF(l / 2.0, h * 0.8), -80 + i * 40, h * 0.62, 70, pt.feuille(i));
-        if (pt.a_.forme == Forme::Fruits)
-            pt.une_fleur(QPointF(l / 2.0, h * 0.4), 130, 0);
+        if (pt.a_.forme == Forme::Fruits) pt.une_fleur(QPointF(l / 2.0, h * 0.4), 130, 0);
     } else {
         pt.une_fleur(QPointF(l * 0.2, h * 0.22), 34, 1);
         pt.une_fleur(QPointF(l / 2.0, h * 0.45), 100, 0);
@@ -399,7 +398,8 @@ void scene_massif(Peintre& pt, int l, int h) {
     pelouse.setColorAt(0, QColor(132, 176, 88));
     pelouse.setColorAt(1, QColor(86, 138, 56));
     g.fillRect(0, 100, l, h - 100, pelouse);
-    QPolygonF plate_bande({QPointF(l * 0.25, 130), QPointF(l * 0.75, 130), QPointF(l + 40, h), QPointF(-40, h)});
+    QPolygonF plate_bande(
+        {QPointF(l * 0.25, 130), QPointF(l * 0.75, 130), QPointF(l + 40, h), QPointF(-40, h)});
     g.setBrush(QColor(104, 76, 50));
     g.drawPolygon(plate_bande);
     int i = 0;
@@ -428,8 +428,8 @@ void scene_feuillage(Peintre& pt, int l, int h) {
     gr.setColorAt(1, QColor(168, 196, 140));
     pt.g_.fillRect(0, 0, l, h, gr);
     for (int i = 0; i < 16; ++i)
-        pt.une_feuille(QPointF(pt.au_hasard(-20, l + 20), pt.au_hasard(h * 0.3, h + 40)), pt.au_hasard(-70, 70),
-                       pt.au_hasard(110, 190), pt.au_hasard(34, 52), pt.feuille(i));
+        pt.une_feuille(QPointF(pt.au_hasard(-20, l + 20), pt.au_hasard(h * 0.3, h + 40)),
+                       pt.au_hasard(-70, 70), pt.au_hasard(110, 190), pt.au_hasard(34, 52), pt.feuille(i));
     if (pt.a_.forme != Forme::Feuillage)
         for (int i = 0; i < 3; ++i)
             pt.une_fleur(QPointF(pt.au_hasard(60, l - 60), pt.au_hasard(80, 200)), 30, i);

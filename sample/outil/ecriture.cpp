@@ -23,19 +23,18 @@ constexpr int LONGUEUR_NDX = 6000;
 constexpr int PHOTOS_PAR_REP = 100;
 const QString NOM_BASE = QStringLiteral("annu");
 
-QString hote(const QString& win) { return plateforme::Disques::courant().hote(win); }
+QString hote(const QString& win) {
+    return plateforme::Disques::courant().hote(win);
+}
 
 // Creates a folder and the folders above it that are missing. The name is
 // given to creer_dossier without its final backslash.
 void creer(const QString& win) {
-    if (plateforme::dossier_existe(win))
-        return;
+    if (plateforme::dossier_existe(win)) return;
     QString dossier = win;
-    if (dossier.endsWith('\\'))
-        dossier.chop(1);
+    if (dossier.endsWith('\\')) dossier.chop(1);
     const QString parent = dossier.left(dossier.lastIndexOf('\\'));
-    if (parent.size() > 2)
-        creer(parent);
+    if (parent.size() > 2) creer(parent);
     if (const int e = plateforme::creer_dossier(dossier); e != 0 && !plateforme::dossier_existe(dossier))
         throw ErreurSource(QStringLiteral("impossible de créer %1 (erreur %2)").arg(win).arg(e));
 }
@@ -43,8 +42,7 @@ void creer(const QString& win) {
 // A text item as the readers take it back: quoted when it holds a comma, is
 // empty or has blanks at an end, which an unquoted item would lose.
 QString item(const QString& s) {
-    if (s.contains('"'))
-        throw ErreurSource(QStringLiteral("guillemet dans un texte écrit : ") + s);
+    if (s.contains('"')) throw ErreurSource(QStringLiteral("guillemet dans un texte écrit : ") + s);
     const bool quote = s.isEmpty() || s.contains(',') || s.front() == ' ' || s.back() == ' ';
     return quote ? '"' + s + '"' : s;
 }
@@ -53,7 +51,7 @@ QString item(const QString& s) {
 // past the new end, so it is removed first.
 class Enregistrements {
   public:
-    Enregistrements(const QString& chemin, int longueur) : chemin_(chemin), longueur_(longueur) {
+    Enregistrements(const QString& chemin, int longueur) : longueur_(longueur) {
         if (plateforme::fichier_existe(chemin) && !QFile::remove(hote(chemin)))
             throw ErreurSource(QStringLiteral("impossible de remplacer ") + chemin);
         f_ = std::make_unique<FichierRec>(chemin, longueur);
@@ -64,7 +62,6 @@ class Enregistrements {
     }
 
   private:
-    QString chemin_;
     int longueur_;
     std::unique_ptr<FichierRec> f_;
 };
@@ -124,7 +121,9 @@ void ecrire_plantes(const Donnees& d, const QString& data) {
         fam.ecrire(i + 1, t_famille{d.familles[i].nom, d.familles[i].syn}.ecrire());
 }
 
-bool avant(const QString& a, const QString& b) { return plateforme::comparer_alpha(a, b) < 0; }
+bool avant(const QString& a, const QString& b) {
+    return plateforme::comparer_alpha(a, b) < 0;
+}
 
 // Species list and genus list of nomenclature n: genera in the sorted list's
 // order, and within a genus the species in the order the list shows them.
@@ -167,12 +166,10 @@ void ecrire_criteres(const Donnees& d, const QString& data, const PlanIndex& pla
     for (int i = 0; i < d.plantes.size(); ++i) {
         const Plante& p = d.plantes[i];
         for (int c = 1; c <= NB_SIMPLES; ++c)
-            if (p.crit[c] > 0)
-                marquer(plan.deb[c] + p.crit[c] - 1, i + 1);
+            if (p.crit[c] > 0) marquer(plan.deb[c] + p.crit[c] - 1, i + 1);
         for (int c = NB_SIMPLES + 1; c <= NB_CRITERES; ++c)
             for (int k = 1; k <= MAX_VALEURS; ++k)
-                if (p.multi[c][k])
-                    marquer(plan.deb[c] + k, i + 1);
+                if (p.multi[c][k]) marquer(plan.deb[c] + k, i + 1);
     }
     Enregistrements ndx(data + NOM_BASE + ".ndx", LONGUEUR_NDX);
     for (int r = 0; r < recs.size(); ++r)
@@ -205,9 +202,9 @@ void ecrire_reglages(const Donnees& d, const QString& racine, const Options& o) 
     if (o.creation) {
         EcrivainTexte ph(phcoll);
         // Seven items that the program skips: what the authoring tools note.
-        for (const QString& s : {QStringLiteral("Collection de photographies"), NOM_BASE, QStringLiteral("jpg"),
-                                 QString::number(PHOTOS_PAR_REP), QStringLiteral("288"), QStringLiteral("400"),
-                                 QStringLiteral("80")})
+        for (const QString& s : {QStringLiteral("Collection de photographies"), NOM_BASE,
+                                 QStringLiteral("jpg"), QString::number(PHOTOS_PAR_REP),
+                                 QStringLiteral("288"), QStringLiteral("400"), QStringLiteral("80")})
             ph.ligne(item(s));
         for (int i = 0; i < 10; ++i)
             ph.ligne(QString::number(i) + ',' + item(d.titres_photo[i]) + ",0");
@@ -271,8 +268,9 @@ Bilan ecrire_jeu(const Donnees& d, const QString& dossier_hote, const Options& o
     QString racine = plateforme::Disques::courant().windows(absolu);
     if (racine.isEmpty())
         throw ErreurSource(QStringLiteral("%1 n'est sur aucun lecteur (TAVELO_LECTEURS)").arg(absolu));
-    if (!racine.endsWith('\\'))
-        racine += '\\';
+    if (!racine.endsWith('\\')) racine += '\\';
+    // The settings file names the folders: check them before writing anything.
+    item(racine);
     const QString data = racine + "data\\";
     for (const QString& f : {racine, data, data + "aide\\", racine + "uti\\", racine + "uti2\\"})
         creer(f);

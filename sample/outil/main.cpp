@@ -23,11 +23,12 @@ int main(int argc, char** argv) {
     ligne.setApplicationDescription(QStringLiteral("Construit le jeu de données d'exemple de Tavelo."));
     ligne.addHelpOption();
     ligne.addPositionalArgument(QStringLiteral("dossier"), QStringLiteral("dossier de sortie"));
-    const QCommandLineOption source(QStringLiteral("source"), QStringLiteral("dossier source (sample/donnees)"),
+    const QCommandLineOption source(QStringLiteral("source"),
+                                    QStringLiteral("dossier source (sample/donnees)"),
                                     QStringLiteral("dossier"), QStringLiteral(TAVELO_DONNEES_EXEMPLE));
-    const QCommandLineOption synth(QStringLiteral("synthetique"),
-                                   QStringLiteral("jeu synthétique de N plantes (1 à 3000), sans photographies"),
-                                   QStringLiteral("N"));
+    const QCommandLineOption synth(
+        QStringLiteral("synthetique"),
+        QStringLiteral("jeu synthétique de N plantes (1 à 3000), sans photographies"), QStringLiteral("N"));
     const QCommandLineOption creation(QStringLiteral("creation"),
                                       QStringLiteral("écrit aussi phcoll.ini (mode création)"));
     const QCommandLineOption sans_photos(QStringLiteral("sans-photos"),
@@ -47,8 +48,7 @@ int main(int argc, char** argv) {
         if (ligne.isSet(synth)) {
             bool ok = false;
             const int n = ligne.value(synth).toInt(&ok);
-            if (!ok)
-                throw exemple::ErreurSource(QStringLiteral("--synthetique attend un nombre de plantes"));
+            if (!ok) throw exemple::ErreurSource(QStringLiteral("--synthetique attend un nombre de plantes"));
             d = exemple::synthetique(d, n);
         }
         const exemple::Bilan b = exemple::ecrire_jeu(d, ligne.positionalArguments().first(), o);

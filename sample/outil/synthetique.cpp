@@ -7,13 +7,15 @@
 
 namespace exemple {
 
-int taille_grand_genre(int n) { return qMin(999, qMax(1, (n + 2) / 3)); }
+int taille_grand_genre(int n) {
+    return qMin(999, qMax(1, (n + 2) / 3));
+}
 
 namespace {
 
 QStringList noms_de_genres(int nb) {
-    static const char* debut[] = {"Ca", "Lo", "Mer", "Sta", "Vi", "Pe", "Ro", "Ga", "Tri", "Ni",
-                                  "Cle", "Ama", "Ze", "He", "Or", "Bu", "Fa", "Di", "Sy", "Tu"};
+    static const char* debut[] = {"Ca",  "Lo",  "Mer", "Sta", "Vi", "Pe", "Ro", "Ga", "Tri", "Ni",
+                                  "Cle", "Ama", "Ze",  "He",  "Or", "Bu", "Fa", "Di", "Sy",  "Tu"};
     static const char* milieu[] = {"lo", "ran", "te", "mi", "pho", "sca", "ve", "dri"};
     static const char* fin[] = {"nia", "nthus", "ria", "ssa", "dora", "mis", "tis", "nella", "ctus", "sia"};
     QStringList noms;
@@ -30,18 +32,18 @@ QStringList noms_de_genres(int nb) {
 }
 
 const QStringList& epithetes() {
-    static const QStringList l{"alba",      "rubra",     "nana",      "elegans", "grandiflora", "compacta",
-                               "pendula",   "hybrida",   "tenuifolia", "speciosa", "aurea",      "minor",
-                               "maritima",  "officinalis", "globosa", "splendens", "erecta",    "patula",
-                               "variegata", "fragrans"};
+    static const QStringList l{"alba",      "rubra",   "nana",     "elegans",     "grandiflora",
+                               "compacta",  "pendula", "hybrida",  "tenuifolia",  "speciosa",
+                               "aurea",     "minor",   "maritima", "officinalis", "globosa",
+                               "splendens", "erecta",  "patula",   "variegata",   "fragrans"};
     return l;
 }
 
 const QStringList& qualificatifs() {
-    static const QStringList l{"blanche",    "rouge",     "naine",     "élégante", "à grandes fleurs",
-                               "compacte",   "retombante", "hybride",  "à feuilles fines", "superbe",
-                               "dorée",      "petite",    "des côtes", "officinale", "globuleuse",
-                               "éclatante",  "dressée",   "étalée",    "panachée", "parfumée"};
+    static const QStringList l{"blanche",   "rouge",      "naine",     "élégante",         "à grandes fleurs",
+                               "compacte",  "retombante", "hybride",   "à feuilles fines", "superbe",
+                               "dorée",     "petite",     "des côtes", "officinale",       "globuleuse",
+                               "éclatante", "dressée",    "étalée",    "panachée",         "parfumée"};
     return l;
 }
 
@@ -73,10 +75,8 @@ void valeurs(const Donnees& d, Plante& p, Tirage& t) {
         massif = massif || p.multi[25][k];
     for (int c = 1; c <= NB_SIMPLES; ++c)
         p.crit[c] = t.entre(1, nb(c));
-    if (!aerien)
-        p.crit[6] = 0;
-    if (!massif)
-        p.crit[3] = p.crit[5] = 0;
+    if (!aerien) p.crit[6] = 0;
+    if (!massif) p.crit[3] = p.crit[5] = 0;
 
     const int premier = t.entre(1, qMin(nb(21), 3));
     for (int k = premier; k <= qMin(nb(21), premier + t.entre(0, 1)); ++k)
@@ -91,8 +91,7 @@ void valeurs(const Donnees& d, Plante& p, Tirage& t) {
     for (int k = 0, n = t.entre(1, 3); k < n; ++k)
         p.multi[24][t.entre(1, nb(24))] = true;
     p.multi[26][1] = true;
-    if (t.pile())
-        p.multi[26][t.entre(1, nb(26))] = true;
+    if (t.pile()) p.multi[26][t.entre(1, nb(26))] = true;
     for (int k = 0, n = t.entre(1, 3); k < n; ++k)
         p.multi[27][t.entre(1, nb(27))] = true;
     for (int k = 0, n = t.entre(0, 2); k < n; ++k)
@@ -111,8 +110,7 @@ void valeurs(const Donnees& d, Plante& p, Tirage& t) {
 } // namespace
 
 Donnees synthetique(const Donnees& modele, int n) {
-    if (n < 1 || n > MAX_PLANTES)
-        throw ErreurSource(QStringLiteral("--synthetique : 1 à 3000 plantes"));
+    if (n < 1 || n > MAX_PLANTES) throw ErreurSource(QStringLiteral("--synthetique : 1 à 3000 plantes"));
     Donnees d = modele;
     d.plantes.clear();
     // Genus sizes: the big genus, then genera of 1 to 40 species.
@@ -134,7 +132,8 @@ Donnees synthetique(const Donnees& modele, int n) {
             p.genre[2] = g % 6 == 1 ? QStringLiteral("Pseudo") + genres[g].toLower() : genres[g];
             p.espece[1] = p.espece[2] = epithetes()[e];
             p.espece[3] = i % 4 == 0 ? QStringLiteral("x ") + epithetes()[e] : epithetes()[e];
-            p.variete[1] = p.variete[2] = p.variete[3] = QStringLiteral("'Série %1'").arg(i + 1, 4, 10, QChar('0'));
+            p.variete[1] = p.variete[2] = p.variete[3] =
+                QStringLiteral("'Série %1'").arg(i + 1, 4, 10, QChar('0'));
             p.genre_fr = QStringLiteral("Fleur de ") + genres[g];
             p.nom_fr = p.genre_fr + ' ' + qualificatifs()[e];
             p.origine = QStringLiteral("Plante de synthèse n° %1, genre %2.").arg(i + 1).arg(g + 1);

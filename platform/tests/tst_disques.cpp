@@ -1,0 +1,105 @@
+// Drives, paths and folders; sorted lists; the printout journal.
+#include "disques.h"
+#include "impression.h"
+#include "liste_triee.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace plateforme;
+
+class TstDisques : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+  private slots:
+    void lecteurs_de_l_environnement() {
+        qputenv("TAVELO_LECTEURS", QStringLiteral("d=%1;E=/nulle/part;mauvais;1=/x").arg(dir_.path()).toUtf8());
+        qputenv("TAVELO_CDROM", "d");
+        const Disques d = Disques::depuis_environnement();
+        qunsetenv("TAVELO_LECTEURS");
+        qunsetenv("TAVELO_CDROM");
+        QVERIFY(d.lecteur_existe('D'));
+        QVERIFY(d.est_cdrom('D'));
+        QVERIFY(!d.lecteur_existe('E')); // mapped to a folder that does not exist
+        QVERIFY(!d.est_cdrom('C'));
+        QVERIFY(!d.lecteur_existe('F'));
+        QCOMPARE(d.hote(QStringLiteral("D:\\annu\\ima\\")), dir_.path() + "/annu/ima/");
+        QCOMPARE(d.windows(dir_.filePath("x/y.txt")), QString("D:\\x\\y.txt"));
+        QCOMPARE(d.hote(QStringLiteral("C:\\usr")), QString("/usr"));
+    }
+
+    void chemins_sans_lecteur_et_casse() {
+        Disques d;
+        d.monter('G', dir_.path());
+        QDir(dir_.path()).mkpath("Data/IMA");
+        const QString ancien = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        QCOMPARE(d.dossier_courant(), QString("G:\\"));
+        QCOMPARE(d.hote(QStringLiteral("\\data\\ima\\0003_1.jpg")), dir_.path() + "/Data/IMA/0003_1.jpg");
+        QCOMPARE(d.hote(QStringLiteral("g:/DATA/ima")), dir_.path() + "/Data/IMA");
+        QDir::setCurrent(ancien);
+    }
+
+    void creation_de_dossiers() {
+        const QString w = Disques::courant().windows(dir_.path());
+        QCOMPARE(creer_dossier(w + "\\neuf\\"), 0);
+        QVERIFY(dossier_existe(w + "\\neuf"));
+        QCOMPARE(creer_dossier(w + "\\neuf"), 75);
+        QCOMPARE(creer_dossier(w + "\\sans\\parent\\"), 76);
+        QCOMPARE(creer_dossier(QStringLiteral("Q:\\x")), 76);
+        QFile f(dir_.filePath("f.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("abc");
+        f.close();
+        QCOMPARE(longueur_fichier(w + "\\f.txt"), 3);
+        QCOMPARE(longueur_fichier(w + "\\g.txt"), -1);
+        QVERIFY(fichier_existe(w + "\\F.TXT"));
+    }
+
+    void liste_triee() {
+        ListeTriee l;
+        QCOMPARE(l.ajouter("Zinnia", 1), 0);
+        QCOMPARE(l.ajouter("begonia", 2), 0);
+        QCOMPARE(l.ajouter("Érable", 3), 1); // É sorts with E
+        QCOMPARE(l.ajouter("Begonia", 4), 0); // before an equal text
+        QCOMPARE(l.nouvel_index(), 0);
+        QStringList t;
+        for (const auto& it : l.items())
+            t << it.texte;
+        QCOMPARE(t, (QStringList{"Begonia", "begonia", "Érable", "Zinnia"}));
+        l.fixer_index(2);
+        l.ajouter("Abelia", 5);
+        QCOMPARE(l.index(), 3); // the selection follows its item
+        l.retirer(0);
+        QCOMPARE(l.index(), 2);
+        l.retirer(2);
+        QCOMPARE(l.index(), -1);
+        l.fixer_index(99);
+        QCOMPARE(l.index(), -1);
+        QVERIFY(comparer_alpha("œillet", "Oeil") > 0);
+        QCOMPARE(comparer_alpha("ÉTÉ", "ete"), 0);
+        ListeTriee dans_l_ordre(false);
+        dans_l_ordre.ajouter("b");
+        dans_l_ordre.ajouter("a");
+        QCOMPARE(dans_l_ordre.texte(1), QString("a"));
+    }
+
+    void journal_d_impression() {
+        Impression i;
+        i.ligne();
+        i.police("arial", 12, true, false);
+        i.ligne("Titre", 10);
+        i.italique(true);
+        i.taille(10);
+        i.page();
+        i.fin();
+        QCOMPARE(i.journal(), (QStringList{"1|", "police arial 12 gras", "10|Titre", "police arial 12 gras italique",
+                                           "police arial 10 gras italique", "page", "fin"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDisques)
+#include "tst_disques.moc"
