@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QThread>
@@ -87,6 +88,10 @@ f_MDI::f_MDI(Etat& etat) : etat_(etat) {
     centre->setObjectName(QStringLiteral("interieur"));
     centre->setFixedSize(plateforme::px(INTERIEUR_LARGEUR), plateforme::px(INTERIEUR_HAUTEUR));
     setCentralWidget(centre);
+    // The picture strip along the top of the inner area, under the child windows.
+    auto* bande = new QLabel(centre);
+    bande->setObjectName(QStringLiteral("Image1"));
+    bande->setGeometry(plateforme::rect_twips(0, 0, INTERIEUR_LARGEUR, 315));
     creer_menus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(0, 0);

@@ -298,11 +298,7 @@ void f_spe_fich::construire_haut() {
         Label3_[i]->setText(QString::fromUtf8(titres[i]));
     }
 
-    auto cu = [&](int c, QWidget* parent, QRect r) {
-        auto* l = etiquette(parent, nom_i("cu_val", c), r, vd, BLEU_FICHE);
-        l->appui = [this, c](int b, int) { cu_val_MouseDown(c, b); };
-        cu_val_[c] = l;
-    };
+    auto cu = [&](int c, QWidget* parent, QRect r) { creer_cu_val(c, parent, r, vd); };
     cu(1, decor_, rect_twips(1440, 2520, 3765, 255));
     cu(13, decor_, rect_twips(1560, 3480, 2400, 225));
     cu(8, decor_, rect_twips(4020, 5700, 1000, 255));
@@ -397,11 +393,7 @@ void f_spe_fich::construire_onglets() {
         Forme4_[i] =
             place(new Forme(ong_flle_[i], px(60)), nom_i("Forme4", i), QRect(0, 0, px(4810), px(1455)));
     }
-    auto cu = [&](int c, int page, QRect r) {
-        auto* l = etiquette(ong_flle_[page], nom_i("cu_val", c), r, vd, BLEU_FICHE);
-        l->appui = [this, c](int b, int) { cu_val_MouseDown(c, b); };
-        cu_val_[c] = l;
-    };
+    auto cu = [&](int c, int page, QRect r) { creer_cu_val(c, ong_flle_[page], r, vd); };
     QWidget* p0 = ong_flle_[0];
     QWidget* p1 = ong_flle_[1];
     QWidget* p2 = ong_flle_[2];
@@ -470,11 +462,7 @@ void f_spe_fich::construire_bas() {
 
     // Text holders right of the window's width and below the sheet.
     Image1_ = cadre(feuille_, QStringLiteral("Image1"), rect_twips(8040, 9540, 2400, 900));
-    auto cu = [&](int c, QWidget* parent, QRect r) {
-        auto* l = etiquette(parent, nom_i("cu_val", c), r, vd, BLEU_FICHE);
-        l->appui = [this, c](int b, int) { cu_val_MouseDown(c, b); };
-        cu_val_[c] = l;
-    };
+    auto cu = [&](int c, QWidget* parent, QRect r) { creer_cu_val(c, parent, r, vd); };
     cu(5, Image1_, rect_twips(0, 0, 2400, 255));
     cu(10, Image1_, rect_twips(0, 300, 2400, 255));
     cu(15, Image1_, rect_twips(0, 600, 2400, 255));
@@ -626,6 +614,13 @@ void f_spe_fich::cm5_MouseDown(int bouton) {
 
 void f_spe_fich::CM6_MouseDown(int bouton) {
     if (bouton == 2) gardien(etat_, [&] { aide_rub(etat_, 3, 2.0f, 1); });
+}
+
+// One value label; a right press on some of them calls the help hook.
+void f_spe_fich::creer_cu_val(int c, QWidget* parent, const QRect& r, const QFont& police) {
+    auto* l = etiquette(parent, nom_i("cu_val", c), r, police, BLEU_FICHE);
+    l->appui = [this, c](int b, int) { cu_val_MouseDown(c, b); };
+    cu_val_[c] = l;
 }
 
 void f_spe_fich::cu_val_MouseDown(int index, int bouton) {

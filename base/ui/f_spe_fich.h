@@ -54,6 +54,7 @@ class f_spe_fich : public QWidget {
     void construire_haut();
     void construire_onglets();
     void construire_bas();
+    void creer_cu_val(int c, QWidget* parent, const QRect& r, const QFont& police);
     void aff_nomencl();
     void ecrire_messag(const QString& texte);
 
