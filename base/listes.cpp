@@ -67,37 +67,22 @@ struct Entree {
     qint32 numero;
 };
 
-bool ascii(const QString& s) {
-    for (const QChar c : s)
-        if (c.unicode() >= 0x80) return false;
-    return true;
-}
-
 // Puts the entries in the list's alphabetical order, equal texts kept in
 // their order, so that adding them one by one each lands at the end (or
 // before its equals, as it would have) and the list never shifts its items.
 // Only an ordering hint: the list still places every entry itself.
 void ordonner(std::vector<Entree>& entrees) {
-    if (std::all_of(entrees.begin(), entrees.end(), [](const Entree& e) { return ascii(e.nom); })) {
-        // Plain ASCII: the list's order is that of the lower-case texts.
-        std::vector<std::pair<QString, size_t>> cles;
-        cles.reserve(entrees.size());
-        for (size_t i = 0; i < entrees.size(); ++i)
-            cles.emplace_back(entrees[i].nom.toLower(), i);
-        if (std::is_sorted(cles.begin(), cles.end())) return;
-        std::sort(cles.begin(), cles.end());
-        std::vector<Entree> r;
-        r.reserve(entrees.size());
-        for (const auto& c : cles)
-            r.push_back(std::move(entrees[c.second]));
-        entrees = std::move(r);
-        return;
-    }
-    const auto avant = [](const Entree& a, const Entree& b) {
-        return plateforme::comparer_alpha(a.nom, b.nom) < 0;
-    };
-    if (!std::is_sorted(entrees.begin(), entrees.end(), avant))
-        std::stable_sort(entrees.begin(), entrees.end(), avant);
+    std::vector<std::pair<QString, size_t>> cles;
+    cles.reserve(entrees.size());
+    for (size_t i = 0; i < entrees.size(); ++i)
+        cles.emplace_back(plateforme::cle_alpha(entrees[i].nom), i);
+    if (std::is_sorted(cles.begin(), cles.end())) return;
+    std::sort(cles.begin(), cles.end());
+    std::vector<Entree> r;
+    r.reserve(entrees.size());
+    for (const auto& c : cles)
+        r.push_back(std::move(entrees[c.second]));
+    entrees = std::move(r);
 }
 
 } // namespace

@@ -349,6 +349,8 @@ void f_spe_fich::construire_haut() {
         QPalette pb = b->palette();
         pb.setColor(QPalette::Button, couleur(COUL_BOUTON));
         pb.setColor(QPalette::ButtonText, couleur(BLEU_FICHE));
+        // A disabled button ("Effac." at first) must look it.
+        pb.setColor(QPalette::Disabled, QPalette::ButtonText, couleur(GRIS));
         b->setPalette(pb);
         b->setAutoDefault(false);
         b->appui = [this, i](int bouton, int shift) { bout1_MouseDown(i, bouton, shift); };
