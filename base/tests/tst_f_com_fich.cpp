@@ -7,6 +7,7 @@
 #include "f_zoom.h"
 #include "fiche.h"
 #include "ihm.h"
+#include "jeu_listes.h"
 #include "liste_box.h"
 #include "listes.h"
 #include "photos.h"
@@ -136,17 +137,7 @@ class TestComFich : public QObject {
             obs += o.ecrire();
         }
         // Species list in genus order: Begonia rex, Begonia semperflorens, Tagetes patula.
-        const struct {
-            const char* nom;
-            qint16 num, idx;
-        } esp[] = {{"Begonia rex", 2, 0}, {"Begonia semperflorens", 1, 0}, {"Tagetes patula", 3, 1}};
-        for (const auto& e : esp) {
-            t_liste l;
-            l.nom = QString::fromLatin1(e.nom);
-            l.num = e.num;
-            l.idx_genre = e.idx;
-            en += l.ecrire();
-        }
+        en = jeu::en_octets({{"Begonia rex", 2, 0}, {"Begonia semperflorens", 1, 0}, {"Tagetes patula", 3, 1}});
         ecrire(d + "jeu.dat", dat);
         ecrire(d + "jeu.obs", obs);
         ecrire(d + "jeu.en1", en);
