@@ -1,0 +1,127 @@
+// The lists and the sheet's buttons driven as a user does, in the started
+// program: clicks with Shift and Ctrl, keys at the ends of a list, the
+// selection page, "Ajout." and "Effac.", and the counts they show.
+#include "demarrage.h"
+#include "f_MDI.h"
+#include "jeu_complet.h"
+#include "liste_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstListesFenetres : public QObject {
+    Q_OBJECT
+    QString ancien_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<Programme> p_;
+
+    plateforme::ListeBox* liste(const char* nom, int page) {
+        return p_->mdi->findChild<plateforme::ListeBox*>(QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(page));
+    }
+    QString texte(const char* nom) { return p_->mdi->findChild<QLabel*>(QLatin1String(nom))->text(); }
+    QPushButton* bouton(int i) { return p_->mdi->findChild<QPushButton*>(QStringLiteral("bout1_%1").arg(i)); }
+    void cliquer(plateforme::ListeBox* l, int ligne, Qt::KeyboardModifiers m = {}) {
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, m, l->visualItemRect(l->item(ligne)).center());
+    }
+
+  private slots:
+    void init() {
+        ancien_ = QDir::currentPath();
+        dir_ = std::make_unique<QTemporaryDir>();
+        jeu_complet::ecrire_jeu(dir_->path());
+        QDir::setCurrent(dir_->path());
+        p_ = std::make_unique<Programme>();
+        QVERIFY(Main(*p_, QString()));
+    }
+    void cleanup() {
+        p_.reset();
+        QDir::setCurrent(ancien_);
+        dir_.reset();
+    }
+
+    // Begonia holds rex (plant 3) and semperflorens (plant 2); Tagetes patula is plant 1.
+    void clics_avec_maj_et_ctrl() {
+        Etat& e = p_->etat;
+        auto* esp = liste("liste_esp", 0);
+        QCOMPARE(esp->count(), 2);
+        cliquer(esp, 1, Qt::ShiftModifier);
+        QCOMPARE(int(e.esp_cour), 2);
+        QCOMPARE(e.fiche.espec.trimmed(), QString("semperflorens"));
+        QCOMPARE(int(e.sel[2][0]), -1);
+        QCOMPARE(texte("aff1"), QString("1"));
+        QCOMPARE(liste("liste_gen", 1)->count(), 1);
+
+        // Shift and Ctrl together: the plant only becomes current.
+        cliquer(esp, 0, Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(int(e.esp_cour), 3);
+        QCOMPARE(int(e.sel[3][0]), 0);
+        QCOMPARE(texte("aff1"), QString("1"));
+
+        // Ctrl alone: the plant and observation numbers, without blanks.
+        cliquer(esp, 0, Qt::ControlModifier);
+        QCOMPARE(texte("aff1"), QString("3"));
+        QCOMPARE(texte("aff2"), QString("3"));
+    }
+
+    void touches_aux_bouts() {
+        Etat& e = p_->etat;
+        auto* esp = liste("liste_esp", 0);
+        p_->mdi->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p_->mdi.get()));
+        esp->setFocus();
+        QTest::keyClick(esp, Qt::Key_Up); // first species of the first genus: nothing
+        QTest::qWait(30);
+        QCOMPARE(int(e.esp_cour), 3);
+        QTest::keyClick(esp, Qt::Key_Down);
+        QCOMPARE(int(e.esp_cour), 2);
+        QTest::keyClick(esp, Qt::Key_Down); // last species: the next genus, 10 ms later
+        QTRY_COMPARE(liste("liste_gen", 0)->currentRow(), 1);
+        QCOMPARE(int(e.esp_cour), 1);
+        QCOMPARE(esp->count(), 1);
+        QCOMPARE(esp->currentRow(), 0);
+        // "Prec." sends Up to the list: back to the first genus, on its first species.
+        QTest::mouseClick(bouton(0), Qt::LeftButton);
+        QTRY_COMPARE(liste("liste_gen", 0)->currentRow(), 0);
+        QCOMPARE(int(e.esp_cour), 3);
+        // After a bar button the keys go on in the species list.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(esp));
+    }
+
+    void page_de_selection() {
+        Etat& e = p_->etat;
+        QTest::mouseClick(bouton(4), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(int(e.nb_sel), 3);
+        QCOMPARE(texte("aff1"), QString("3"));
+        QVERIFY(e.panneau.liste[1] && !e.panneau.liste[0]);
+        QVERIFY(!bouton(4)->isEnabled());
+        QVERIFY(bouton(5)->isEnabled());
+        auto* genres = liste("liste_gen", 1);
+        auto* esp = liste("liste_esp", 1);
+        QCOMPARE(genres->count(), 2);
+        QCOMPARE(esp->count(), 2);
+        // "Effac." twice empties Begonia, which goes, and Tagetes follows.
+        QTest::mouseClick(bouton(5), Qt::LeftButton);
+        QCOMPARE(texte("aff1"), QString("2"));
+        QCOMPARE(esp->count(), 1);
+        QTest::mouseClick(bouton(5), Qt::LeftButton);
+        QCOMPARE(genres->count(), 1);
+        QCOMPARE(genres->item(0)->text(), QString("Tagetes"));
+        QCOMPARE(int(e.esp_cour), 1);
+        QTest::mouseClick(bouton(5), Qt::LeftButton);
+        QCOMPARE(genres->count(), 0);
+        QCOMPARE(texte("aff1"), QString("0"));
+        QCOMPARE(int(e.sel[1][0]) + int(e.sel[2][0]) + int(e.sel[3][0]), 0);
+        // Nothing selected any more: "Effac." does nothing at all.
+        QTest::mouseClick(bouton(5), Qt::LeftButton);
+        QCOMPARE(texte("aff1"), QString("0"));
+        // "Liste" brings the full list back.
+        QTest::mouseClick(bouton(2), Qt::LeftButton);
+        QVERIFY(e.panneau.liste[0] && !e.panneau.liste[1]);
+        QVERIFY(bouton(4)->isEnabled() && !bouton(5)->isEnabled());
+    }
+};
+
+QTEST_MAIN(TstListesFenetres)
+#include "tst_listes_fenetres.moc"
