@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -99,8 +100,10 @@ f_MDI::f_MDI(Etat& etat) : etat_(etat) {
     etat_.ihm = this;
     connect(&etat_.ztimer, &QTimer::timeout, this, [this] { gardien(etat_, [this] { ztimer_Timer(etat_); }); });
 
-    // The child windows, and the pop-up and backdrop that belong to it.
+    // The child windows, and the pop-up and backdrop that belong to it. The
+    // sheet loads the pictures the windows share.
     spe_fich_ = new f_spe_fich(etat_, centre);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/cm14_1.png")));
     com_fich_ = new f_com_fich(etat_, centre);
     nom_tri_ = spe_fich_->findChild<f_nom_tri*>();
     if (!nom_tri_)
