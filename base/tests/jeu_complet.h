@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QApplication>
 
@@ -91,6 +92,22 @@ inline void ecrire_jeu(const QString& racine) {
     }
     ecrire(d + "b.mnu", mnu);
 }
+
+// The data set in a fresh temporary folder that is the working folder
+// while this lives, as the program expects to be started.
+class Dossier {
+  public:
+    Dossier() : ancien_(QDir::currentPath()) {
+        ecrire_jeu(dir_.path());
+        QDir::setCurrent(dir_.path());
+    }
+    ~Dossier() { QDir::setCurrent(ancien_); }
+    QString chemin(const QString& nom) const { return dir_.filePath(nom); }
+
+  private:
+    QString ancien_;
+    QTemporaryDir dir_;
+};
 
 // Closes every message box that comes up, noting its text, while active.
 class Boites : public QObject {

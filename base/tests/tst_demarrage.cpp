@@ -9,27 +9,17 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TstDemarrage : public QObject {
     Q_OBJECT
-    QString ancien_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<jeu_complet::Dossier> dir_;
 
-    QString chemin(const QString& nom) const { return dir_->filePath(nom); }
+    QString chemin(const QString& nom) const { return dir_->chemin(nom); }
 
   private slots:
-    void init() {
-        ancien_ = QDir::currentPath();
-        dir_ = std::make_unique<QTemporaryDir>();
-        jeu_complet::ecrire_jeu(dir_->path());
-        QDir::setCurrent(dir_->path());
-    }
-    void cleanup() {
-        QDir::setCurrent(ancien_);
-        dir_.reset();
-    }
+    void init() { dir_ = std::make_unique<jeu_complet::Dossier>(); }
+    void cleanup() { dir_.reset(); }
 
     void titre_et_fenetre() {
         Programme p;

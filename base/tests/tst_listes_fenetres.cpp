@@ -8,13 +8,11 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TstListesFenetres : public QObject {
     Q_OBJECT
-    QString ancien_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<jeu_complet::Dossier> dir_;
     std::unique_ptr<Programme> p_;
 
     plateforme::ListeBox* liste(const char* nom, int page) {
@@ -28,16 +26,12 @@ class TstListesFenetres : public QObject {
 
   private slots:
     void init() {
-        ancien_ = QDir::currentPath();
-        dir_ = std::make_unique<QTemporaryDir>();
-        jeu_complet::ecrire_jeu(dir_->path());
-        QDir::setCurrent(dir_->path());
+        dir_ = std::make_unique<jeu_complet::Dossier>();
         p_ = std::make_unique<Programme>();
         QVERIFY(Main(*p_, QString()));
     }
     void cleanup() {
         p_.reset();
-        QDir::setCurrent(ancien_);
         dir_.reset();
     }
 

@@ -105,9 +105,7 @@ f_MDI::f_MDI(Etat& etat) : etat_(etat) {
     spe_fich_ = new f_spe_fich(etat_, centre);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/cm14_1.png")));
     com_fich_ = new f_com_fich(etat_, centre);
-    nom_tri_ = spe_fich_->findChild<f_nom_tri*>();
-    if (!nom_tri_)
-        nom_tri_ = new f_nom_tri(etat_, this);
+    nom_tri_ = spe_fich_->nom_tri();
     fond_ = new f_fond(etat_, this);
     setWindowState(Qt::WindowMinimized);
 }
