@@ -6,6 +6,7 @@
 #include "erreur.h"
 #include "f_MDI.h"
 #include "f_spe_fich.h"
+#include "fenetres_recherche.h"
 #include "fiche.h"
 #include "listes.h"
 #include "maintenance.h"
@@ -41,7 +42,9 @@ void init_tab(Programme& p) {
 
 } // namespace
 
-Programme::Programme() { etat.recherche = &recherche; }
+Programme::Programme() {
+    etat.recherche = &recherche;
+}
 
 Programme::~Programme() = default;
 
@@ -56,8 +59,7 @@ bool Main(Programme& p, const QString& ligne_commande) {
         IhmDemarrage* d;
         Ihm* avant;
         ~Retour() {
-            if (e.ihm == d)
-                e.ihm = avant;
+            if (e.ihm == d) e.ihm = avant;
         }
     } retour{e, &demarrage, avant};
     e.ligne_commande = ligne_commande;
@@ -65,9 +67,9 @@ bool Main(Programme& p, const QString& ligne_commande) {
         e.g_ver = g_ver_programme;
         lit_tavelo_ini(e);
         complete_lecteurs(e);
-        if (!lit_rep_uti(e))
-            return false;
+        if (!lit_rep_uti(e)) return false;
         p.mdi = std::make_unique<f_MDI>(e);
+        p.fenetres = std::make_unique<FenetresRecherche>(e, p.mdi.get());
         e.recherche->charger_f_rech(e);
         init_base(p);
         lit_phcoll(e);
@@ -95,8 +97,7 @@ bool Main(Programme& p, const QString& ligne_commande) {
     } catch (const Erreur& err) {
         // A failure at start-up ends the program after its message.
         e.ihm->message(err.message(), MB_CRITIQUE, QStringLiteral("Erreur"));
-        if (p.mdi)
-            p.mdi->terminer();
+        if (p.mdi) p.mdi->terminer();
         return false;
     }
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class f_MDI;
+class FenetresRecherche;
 
 // The version text that ends the main window's title.
 inline const QString g_ver_programme = QStringLiteral("2026 Annuelles");
@@ -18,6 +19,8 @@ struct Programme {
     Etat etat;
     Recherche recherche;
     std::unique_ptr<f_MDI> mdi;
+    // The search side's windows, on the main window; they go before it.
+    std::unique_ptr<FenetresRecherche> fenetres;
 };
 
 // Runs start-up; false when it ended the program (after its message).

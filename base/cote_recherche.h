@@ -7,7 +7,7 @@
 struct Etat;
 
 // The search side's modal dialogs.
-enum class Dialogue { f_nom_uti, f_phy, f_obs, f_rech, f_crit, f_imp, f_messag, f_export };
+enum class Dialogue { f_nom_uti, f_phy, f_obs, f_rech, f_crit, f_imp, f_messag, f_export, f_ope_sav };
 // The searches.
 enum class Recherche_ { rech_nom, rech_phy, rech_obs, rech_cu, rech_cm };
 

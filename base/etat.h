@@ -11,10 +11,12 @@
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <vector>
 
 class Ihm;
 class CoteRecherche;
+struct EtatRecherche;
 
 // Colours are 24-bit values with blue in the high byte.
 using Couleur = quint32;
@@ -31,7 +33,7 @@ struct Fiche {
     std::array<QString, 21> cu_val; // 0 is the fixed caption "Plantation :"
     QString genre, espec, Varie, nom_f, origi;
     QString CM10, CM10_bulle, cm2, CM6, cm4, cm5, cm11, cm12, cm13, cm15, CM8, obs2;
-    std::array<QString, 9> Lab_CM;                          // 7 and 8 used
+    std::array<QString, 9> Lab_CM; // 7 and 8 used
     // 1..12: month letters, the design captions until init_fiche runs.
     std::array<QString, 13> cm1{"", "J", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
     std::array<QString, 13> cm9 = cm1;
@@ -39,11 +41,11 @@ struct Fiche {
     // 1..5: abbreviations; a label beyond the criterion's values keeps "CM7".
     std::array<QString, 6> cm7{"", "CM7", "CM7", "CM7", "CM7", "CM7"};
     std::array<Couleur, 6> cm7_couleur{};
-    std::array<bool, 13> port_ico{};                        // 1..12: habit picture shown
-    std::array<bool, 5> cm3{}, cm14{};                      // 1..4: icons shown
-    std::array<QString, 3> ong_ong;                         // tab titles
-    std::array<bool, 3> ong_flle{false, true, false};       // tab page shown
-    QString messag;                                         // status line
+    std::array<bool, 13> port_ico{};                  // 1..12: habit picture shown
+    std::array<bool, 5> cm3{}, cm14{};                // 1..4: icons shown
+    std::array<QString, 3> ong_ong;                   // tab titles
+    std::array<bool, 3> ong_flle{false, true, false}; // tab page shown
+    QString messag;                                   // status line
     std::array<bool, 8> bout1_actif{true, true, true, true, true, false, true, true};
 };
 
@@ -133,11 +135,11 @@ struct Etat {
     qint16 dial_ret = 0;
     QString cmd_diff;
     qint16 fen_suiv = 0;
-    bool garder_sel = false;            // check mark of "&Garder sélection"
-    bool fond = false;                  // check mark of "&Fond"
-    std::array<bool, 5> menu4_coche{};  // nomenclature check marks 1..4
-    std::array<qint16, 4> op1{};        // "Texte", "Multicritère", "Base entière", "Inverser"
-    bool base_entiere_visible = false;  // op1(2) shown in the authoring mode
+    bool garder_sel = false;           // check mark of "&Garder sélection"
+    bool fond = false;                 // check mark of "&Fond"
+    std::array<bool, 5> menu4_coche{}; // nomenclature check marks 1..4
+    std::array<qint16, 4> op1{};       // "Texte", "Multicritère", "Base entière", "Inverser"
+    bool base_entiere_visible = false; // op1(2) shown in the authoring mode
     std::array<bool, 8> export_visible{true, true, true, true, true, false, false, false};
 
     // What the windows show.
@@ -151,6 +153,10 @@ struct Etat {
     // Timers: the deferred command, the photo auto mode and the steps to
     // the previous and next genus.
     QTimer ztimer, photo_timer, prec_timer, suiv_timer;
+
+    // The search side's own state (dialog fields, descriptions, window
+    // models), made and destroyed by the search side itself.
+    std::unique_ptr<EtatRecherche, void (*)(EtatRecherche*)> etat_rech{nullptr, nullptr};
 
     // Row access with the record number checked against the table.
     std::array<qint16, 3>& ligne_sel(qint32 plante);

@@ -1,6 +1,8 @@
 #include "recherche.h"
 
+#include "description.h"
 #include "etat.h"
+#include "etat_recherche.h"
 #include "onglets.h"
 #include "selection.h"
 
@@ -9,6 +11,18 @@ void Recherche::charger_f_rech(Etat& etat) {
     lit_onglets(etat);
     etat.ongl_cour = 1;
 }
-void Recherche::raz_crit(Etat& etat) { ::raz_crit(etat); }
-void Recherche::remp_liste_sel(Etat& etat) { ::remp_liste_sel(etat); }
-void Recherche::ajoute_sel(Etat& etat) { ::ajoute_sel(etat); }
+void Recherche::montrer(Etat& etat, Dialogue d) {
+    etat_rech(etat).ihm->montrer_modal(etat, d);
+}
+void Recherche::cocher_op1(Etat& etat, int index, qint16 valeur) {
+    ::cocher_op1(etat, index, valeur);
+}
+void Recherche::raz_crit(Etat& etat) {
+    ::raz_crit(etat);
+}
+void Recherche::remp_liste_sel(Etat& etat) {
+    ::remp_liste_sel(etat);
+}
+void Recherche::ajoute_sel(Etat& etat) {
+    ::ajoute_sel(etat);
+}

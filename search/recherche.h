@@ -5,6 +5,8 @@
 class Recherche : public CoteRecherche {
   public:
     void charger_f_rech(Etat& etat) override;
+    void montrer(Etat& etat, Dialogue d) override;
+    void cocher_op1(Etat& etat, int index, qint16 valeur) override;
     void raz_crit(Etat& etat) override;
     void remp_liste_sel(Etat& etat) override;
     void ajoute_sel(Etat& etat) override;

@@ -1,0 +1,60 @@
+#include "fenetres_recherche.h"
+
+#include "dialogue_recherche.h"
+#include "etat.h"
+#include "etat_recherche.h"
+
+FenetresRecherche::FenetresRecherche(Etat& etat, QWidget* principale) : etat_(etat), principale_(principale) {
+    etat_rech(etat_).ihm = this;
+}
+
+FenetresRecherche::~FenetresRecherche() {
+    EtatRecherche& r = etat_rech(etat_);
+    if (r.ihm == this) r.ihm = ihm_recherche_muette();
+    for (const QPointer<DialogueRecherche>& f : std::as_const(fenetres_))
+        delete f.data();
+}
+
+DialogueRecherche* FenetresRecherche::creer(Dialogue d) {
+    switch (d) {
+    default:
+        return nullptr;
+    }
+}
+
+DialogueRecherche* FenetresRecherche::fenetre(Dialogue d) {
+    DialogueRecherche* f = fenetres_.value(d);
+    if (!f) {
+        f = creer(d);
+        if (f) fenetres_.insert(d, f);
+    }
+    return f;
+}
+
+void FenetresRecherche::montrer_modal(Etat&, Dialogue d) {
+    DialogueRecherche* f = fenetre(d);
+    if (!f) return;
+    f->rafraichir();
+    f->activer();
+    f->exec();
+}
+
+void FenetresRecherche::cacher(Dialogue d) {
+    if (DialogueRecherche* f = existante(d)) f->hide();
+}
+
+void FenetresRecherche::detruire(Dialogue d) {
+    if (DialogueRecherche* f = existante(d)) {
+        f->hide();
+        delete f;
+    }
+    fenetres_.remove(d);
+}
+
+void FenetresRecherche::rafraichir(Dialogue d) {
+    if (DialogueRecherche* f = existante(d)) f->rafraichir();
+}
+
+void FenetresRecherche::f_mess(bool visible) {
+    (void)visible;
+}
