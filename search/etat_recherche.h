@@ -28,6 +28,8 @@ struct EtatRecherche {
     IhmRecherche* ihm;
 
     // Multicriteria window f_rech.
+    // "Recherche combinée" (op2), below the visible area: no search reads it.
+    qint16 op2 = 0;
 
     // Description of the search: the lists Liste1 of the "Question ..."
     // dialog f_crit and of the criteria file dialog f_ope_sav.
