@@ -177,4 +177,14 @@ qint64 longueur_fichier(const QString& chemin) {
     return !h.isEmpty() && info.isFile() ? info.size() : -1;
 }
 
+QStringList lister_fichiers(const QString& dossier, const QString& motif) {
+    const QString h = Disques::courant().hote(dossier);
+    if (h.isEmpty() || !QFileInfo(h).isDir())
+        return {};
+    // Without QDir::CaseSensitive the name filter ignores case, as on the
+    // drives the settings name.
+    const QDir d(h, motif, QDir::Name | QDir::IgnoreCase, QDir::Files);
+    return d.entryList();
+}
+
 } // namespace plateforme

@@ -10,6 +10,7 @@
 #include <QChar>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace plateforme {
 
@@ -55,5 +56,9 @@ bool dossier_existe(const QString& chemin);
 bool fichier_existe(const QString& chemin);
 // Length of a file in bytes; -1 when it does not exist.
 qint64 longueur_fichier(const QString& chemin);
+// Names of the files of a folder that match a pattern such as "*.crt",
+// without regard to case, in alphabetical order as a file list box shows
+// them; empty when the folder does not exist.
+QStringList lister_fichiers(const QString& dossier, const QString& motif);
 
 } // namespace plateforme

@@ -59,6 +59,20 @@ class TstDisques : public QObject {
         QVERIFY(fichier_existe(w + "\\F.TXT"));
     }
 
+    // The files of a folder that a pattern matches, as a file list box shows them.
+    void fichiers_d_un_dossier() {
+        QTemporaryDir d;
+        for (const char* nom : {"b.crt", "A.CRT", "c.txt", "crt", "zz.crt.bak", "Deux.Crt"}) {
+            QFile f(d.filePath(QLatin1String(nom)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir(d.path()).mkdir("dossier.crt"));
+        const QString w = Disques::courant().windows(d.path()) + '\\';
+        QCOMPARE(lister_fichiers(w, "*.crt"), (QStringList{"A.CRT", "b.crt", "Deux.Crt"}));
+        QCOMPARE(lister_fichiers(w + "absent\\", "*.crt"), QStringList());
+        QCOMPARE(lister_fichiers(QStringLiteral("Q:\\"), "*.crt"), QStringList());
+    }
+
     void liste_triee() {
         ListeTriee l;
         QCOMPARE(l.ajouter("Zinnia", 1), 0);
