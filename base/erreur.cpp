@@ -10,6 +10,10 @@ QString Erreur::signification(int numero) {
         return QStringLiteral("Dépassement de capacité");
     case ERR_INDICE:
         return QStringLiteral("L'indice n'appartient pas à la sélection");
+    case ERR_TYPE:
+        return QStringLiteral("Type incompatible");
+    case ERR_VALEUR:
+        return QStringLiteral("Valeur de propriété non valide");
     case ERR_FICHIER_ABSENT:
         return QStringLiteral("Fichier introuvable");
     case ERR_FIN_FICHIER:

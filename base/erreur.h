@@ -8,12 +8,14 @@
 enum NumErreur : int {
     ERR_DEPASSEMENT = 6,     // a number read from a file does not fit
     ERR_INDICE = 9,          // a record number, index or count outside its table
+    ERR_TYPE = 13,           // a text where a number is expected
     ERR_FICHIER_ABSENT = 53, // opening a missing file for reading
     ERR_FIN_FICHIER = 62,    // an item asked for after the last one
     ERR_PERIPHERIQUE = 68,   // a drive that does not exist
     ERR_ACCES = 75,          // path or file access error
     ERR_NUM_ENREG = 63,      // a record number below 1
     ERR_CHEMIN = 76,         // a folder of the path does not exist
+    ERR_VALEUR = 380,        // a value that a check box or option cannot take
     ERR_IMPRIMANTE = 482,    // no printer
 };
 
