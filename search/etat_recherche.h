@@ -45,7 +45,26 @@ struct EtatRecherche {
     // Export dialog f_export.
     OptionsExport exp;
 
-    // Criteria file dialog f_ope_sav.
+    // Criteria file dialog f_ope_sav; its list Liste1 is liste_ope_sav.
+    // Unloading it after each use brings these values back.
+    struct OpeSav {
+        bool charge = false; // Form_Load has run
+        QString caption;     // "Ouvrir" or "Enregistrer"
+        QString fichname;    // the name typed or taken from a clicked file
+        QString ext_lab;     // the extension shown beside the name
+        QString Fichier1_dossier, Fichier1_motif;
+        QStringList Fichier1; // the names the file list shows
+        bool Fichier1_actif = true;
+        bool Box_flore = false;
+        QString lab_flore;
+        int hauteur = 3915; // twips; 4755 uncovers the warning panel
+        bool fond = false;  // background picture set by the load
+        // The clicked file that is no criteria file: "Ok" does not take it.
+        QString illisible;
+    } ope_sav;
+    // Criteria files: what the main window's title says of the nomenclature
+    // since an opening changed it (empty until then).
+    QString titre_nomencl;
 };
 
 // The search side's state of this program state.

@@ -1,5 +1,6 @@
 #include "recherche.h"
 
+#include "criteres.h"
 #include "description.h"
 #include "etat.h"
 #include "etat_recherche.h"
@@ -25,4 +26,10 @@ void Recherche::remp_liste_sel(Etat& etat) {
 }
 void Recherche::ajoute_sel(Etat& etat) {
     ::ajoute_sel(etat);
+}
+void Recherche::ouvre_crit(Etat& etat, int index) {
+    ::ouvre_crit(etat, qint16(index));
+}
+void Recherche::sauve_crit(Etat& etat, int index) {
+    ::sauve_crit(etat, qint16(index));
 }

@@ -3,6 +3,7 @@
 #include "dialogue_recherche.h"
 #include "etat.h"
 #include "etat_recherche.h"
+#include "f_ope_sav.h"
 
 FenetresRecherche::FenetresRecherche(Etat& etat, QWidget* principale) : etat_(etat), principale_(principale) {
     etat_rech(etat_).ihm = this;
@@ -17,6 +18,8 @@ FenetresRecherche::~FenetresRecherche() {
 
 DialogueRecherche* FenetresRecherche::creer(Dialogue d) {
     switch (d) {
+    case Dialogue::f_ope_sav:
+        return new f_ope_sav(etat_, principale_);
     default:
         return nullptr;
     }
