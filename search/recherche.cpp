@@ -6,6 +6,7 @@
 #include "etat_recherche.h"
 #include "onglets.h"
 #include "selection.h"
+#include "serie.h"
 
 // The multicriteria window itself comes later; loading it reads its tab file.
 void Recherche::charger_f_rech(Etat& etat) {
@@ -26,6 +27,12 @@ void Recherche::remp_liste_sel(Etat& etat) {
 }
 void Recherche::ajoute_sel(Etat& etat) {
     ::ajoute_sel(etat);
+}
+void Recherche::lance_serie(Etat& etat) {
+    ::lance_serie(etat);
+}
+void Recherche::remp_liste_serie(Etat& etat) {
+    ::remp_liste_serie(etat);
 }
 void Recherche::ouvre_crit(Etat& etat, int index) {
     ::ouvre_crit(etat, qint16(index));

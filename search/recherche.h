@@ -10,6 +10,8 @@ class Recherche : public CoteRecherche {
     void raz_crit(Etat& etat) override;
     void remp_liste_sel(Etat& etat) override;
     void ajoute_sel(Etat& etat) override;
+    void lance_serie(Etat& etat) override;
+    void remp_liste_serie(Etat& etat) override;
     void ouvre_crit(Etat& etat, int index) override;
     void sauve_crit(Etat& etat, int index) override;
 };
