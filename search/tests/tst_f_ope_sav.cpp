@@ -1,0 +1,273 @@
+// The criteria file dialog driven through its widgets: the file list, the
+// preview of a clicked file with the nomenclature warning, the name field,
+// Enter, "Ok" refused, Escape, and saving with the list greyed.
+#include "../../base/tests/jeu_listes.h"
+
+#include "criteres.h"
+#include "etat_recherche.h"
+#include "f_ope_sav.h"
+#include "fenetres_recherche.h"
+#include "ope_sav.h"
+#include "selection.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using plateforme::px;
+using plateforme::rect_twips;
+
+namespace {
+
+struct IhmMessages : jeu::IhmTemoin {
+    QStringList messages;
+    void message(const QString& texte, int, const QString&) override { messages << texte; }
+};
+
+QByteArray paire(const char* a, const char* b) {
+    return QByteArray(a) + QByteArray(11, ' ') + b + "\r\n";
+}
+
+// A criteria file of a hand-made selection with its description lines.
+QByteArray fichier(int nomencl, const QList<QByteArray>& description, const QList<int>& marques) {
+    QByteArray f = " " + QByteArray::number(nomencl) + " \r\n 0 \r\n 0 \r\n 1 \r\n " +
+                   QByteArray::number(description.size()) + " \r\n";
+    for (const QByteArray& d : description)
+        f += d + "\r\n";
+    for (int i = 1; i <= 8; ++i)
+        f += paire(marques.contains(i) ? "-1 " : " 0 ", " 0 ");
+    return f;
+}
+
+// Closes the dialog when a check failed half way, so the test never hangs.
+struct Fermeture {
+    QDialog* d;
+    ~Fermeture() {
+        if (d->isVisible()) d->reject();
+    }
+};
+
+} // namespace
+
+class TstFOpeSav : public QObject {
+    Q_OBJECT
+    std::unique_ptr<jeu::Banc> b_;
+    std::unique_ptr<QWidget> principale_;
+    std::unique_ptr<FenetresRecherche> fenetres_;
+    IhmMessages boites_;
+
+    // Runs the user's actions once the dialog shows, inside its modal loop.
+    void pendant(std::function<void(f_ope_sav&)> action) {
+        auto* t = new QTimer(this);
+        t->setInterval(5);
+        connect(t, &QTimer::timeout, this, [this, t, action] {
+            auto* d = qobject_cast<f_ope_sav*>(fenetres_->existante(Dialogue::f_ope_sav));
+            if (!d || !d->isVisible()) return;
+            t->stop();
+            t->deleteLater();
+            Fermeture f{d};
+            action(*d);
+        });
+        t->start();
+    }
+    template <typename T> static T* enfant(f_ope_sav& d, const char* nom) {
+        return d.findChild<T*>(QLatin1String(nom));
+    }
+    static void cliquer_fichier(f_ope_sav& d, const QString& nom) {
+        auto* l = enfant<QListWidget>(d, "Fichier1");
+        const QList<QListWidgetItem*> items = l->findItems(nom, Qt::MatchExactly);
+        QVERIFY(!items.isEmpty());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items[0]).center());
+    }
+    static QStringList lignes(QListWidget* l) {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->text();
+        return r;
+    }
+
+  private slots:
+    void init() {
+        b_ = std::make_unique<jeu::Banc>();
+        Etat& e = b_->etat;
+        e.ihm = &boites_;
+        boites_.messages.clear();
+        e.ext_sav = QStringLiteral(".crt");
+        b_->demarrer();
+        principale_ = std::make_unique<QWidget>();
+        principale_->setGeometry(100, 80, px(9540), px(7215));
+        principale_->show();
+        fenetres_ = std::make_unique<FenetresRecherche>(e, principale_.get());
+        // Nomenclature 2: one genus, Salvia, for every plant.
+        jeu::ecrire_fichier(b_->hote("jeu.gn2"), "\"Salvia\",1,8\r\n");
+        QList<jeu::Espece> en2;
+        for (int i = 1; i <= 8; ++i)
+            en2.append({"Salvia splendens", qint16(i), 0});
+        jeu::ecrire_fichier(b_->hote("jeu.en2"), jeu::en_octets(en2));
+        jeu::ecrire_fichier(b_->hote("meme.crt"), fichier(1, {"Vigueur = Forte", "Emploi = Massif"}, {1}));
+        jeu::ecrire_fichier(b_->hote("autre.crt"), fichier(2, {"Genre commence par Sal"}, {2, 3}));
+        jeu::ecrire_fichier(b_->hote("Casse.CRT"), fichier(1, {"En capitales"}, {5}));
+        jeu::ecrire_fichier(b_->hote("longnom12.crt"), fichier(1, {}, {6}));
+        jeu::ecrire_fichier(b_->hote("mauvais.crt"), "pas un fichier de critères\r\n");
+        jeu::ecrire_fichier(b_->hote("notes.txt"), "x\r\n");
+    }
+    void cleanup() {
+        fenetres_.reset();
+        principale_.reset();
+        b_.reset();
+    }
+
+    // Opening: the list, its previews, the warning height, the name field,
+    // "Ok" refused, then Enter opens the file named.
+    void ouvrir() {
+        Etat& e = b_->etat;
+        b_->marquer({8});
+        remp_liste_sel(e);
+        bool fini = false;
+        pendant([&](f_ope_sav& d) {
+            auto* Fichier1 = enfant<QListWidget>(d, "Fichier1");
+            auto* Liste1 = enfant<QListWidget>(d, "Liste1");
+            auto* fichname = enfant<QLineEdit>(d, "fichname");
+            auto* ok = enfant<QPushButton>(d, "bout_ok");
+            auto* Image1 = enfant<QWidget>(d, "Image1");
+            QCOMPARE(d.windowTitle(), QString("Ouvrir"));
+            QVERIFY(Fichier1->isEnabled());
+            QCOMPARE(lignes(Fichier1),
+                     (QStringList{"autre.crt", "Casse.CRT", "longnom12.crt", "mauvais.crt", "meme.crt"}));
+            QCOMPARE(enfant<QLabel>(d, "ext_lab")->text(), QString(".crt"));
+            QVERIFY(!enfant<QWidget>(d, "Box_flore")->isVisible());
+            QCOMPARE(Fichier1->geometry(), rect_twips(120, 1020, 2175, 1785));
+            QCOMPARE(Liste1->geometry(), rect_twips(2400, 1020, 3675, 1785));
+            QCOMPARE(ok->geometry(), rect_twips(4500, 2940, 1095, 435));
+            QCOMPARE(fichname->geometry(), rect_twips(180, 660, 1635, 195));
+            QCOMPARE(d.size(), QSize(px(6240), px(3510)));
+            QCOMPARE(d.hauteur_twips(), HAUTEUR_OPE_SAV);
+            QVERIFY(Image1->geometry().top() >= d.height());
+            // Centred on the main window (within the frame, unknown before
+            // the first showing).
+            QVERIFY(qAbs(d.frameGeometry().center().y() - principale_->frameGeometry().center().y()) <= 3);
+            QVERIFY(qAbs(d.frameGeometry().center().x() - principale_->frameGeometry().center().x()) <= 3);
+            QCOMPARE(d.focusWidget(), fichname);
+
+            // The current nomenclature: normal height, the description lines.
+            cliquer_fichier(d, "meme.crt");
+            QCOMPARE(fichname->text(), QString("meme"));
+            QCOMPARE(lignes(Liste1), (QStringList{"Vigueur = Forte", "Emploi = Massif"}));
+            QCOMPARE(d.hauteur_twips(), HAUTEUR_OPE_SAV);
+            // Another one: the window grows and uncovers the warning.
+            cliquer_fichier(d, "autre.crt");
+            QCOMPARE(fichname->text(), QString("autre"));
+            QCOMPARE(lignes(Liste1), QStringList{"Genre commence par Sal"});
+            QCOMPARE(d.hauteur_twips(), HAUTEUR_OPE_SAV_ALERTE);
+            QCOMPARE(d.height(), px(4755 - 405));
+            QVERIFY(Image1->geometry().bottom() < d.height());
+            QCOMPARE(enfant<QLabel>(d, "Etiquette4")->text(), QString("ATTENTION ! "));
+            QCOMPARE(enfant<QLabel>(d, "Etiquette3")->text(),
+                     QString("L'ouverture de ce fichier entraînera un changement de nomenclature."));
+            // Back to a file of the current nomenclature: back to normal.
+            cliquer_fichier(d, "Casse.CRT");
+            QCOMPARE(fichname->text(), QString("Casse"));
+            QCOMPARE(lignes(Liste1), QStringList{"En capitales"});
+            QCOMPARE(d.hauteur_twips(), HAUTEUR_OPE_SAV);
+            // A name longer than can be typed is taken whole from the list.
+            cliquer_fichier(d, "longnom12.crt");
+            QCOMPARE(fichname->text(), QString("longnom12"));
+            QCOMPARE(lignes(Liste1), QStringList());
+
+            // No criteria file: the preview says so and "Ok" does not take it.
+            cliquer_fichier(d, "mauvais.crt");
+            QCOMPARE(lignes(Liste1).value(0), QString("Ce fichier ne peut pas être ouvert :"));
+            QCOMPARE(d.hauteur_twips(), HAUTEUR_OPE_SAV);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QVERIFY(d.isVisible());
+            QTest::keyClick(fichname, Qt::Key_Return);
+            QVERIFY(d.isVisible());
+
+            // An empty name: "Ok" and Enter do nothing.
+            fichname->selectAll();
+            QTest::keyClick(fichname, Qt::Key_Delete);
+            QCOMPARE(etat_rech(e).ope_sav.fichname, QString());
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QTest::keyClick(fichname, Qt::Key_Return);
+            QVERIFY(d.isVisible());
+            // Eight characters at most can be typed.
+            QTest::keyClicks(fichname, "abcdefghij");
+            QCOMPARE(fichname->text(), QString("abcdefgh"));
+            QCOMPARE(etat_rech(e).ope_sav.fichname, QString("abcdefgh"));
+
+            // The file named when Enter is pressed is the one opened.
+            cliquer_fichier(d, "meme.crt");
+            fichname->selectAll();
+            QTest::keyClicks(fichname, "autre");
+            QTest::keyClick(fichname, Qt::Key_Return);
+            QVERIFY(!d.isVisible());
+            fini = true;
+        });
+        ouvre_crit(e, 5);
+        QVERIFY(fini);
+        QVERIFY(boites_.messages.isEmpty());
+        QCOMPARE(e.nomencl, qint16(2));
+        QCOMPARE(b_->marques(), (QList<int>{2, 3}));
+        QCOMPARE(jeu::textes(e.panneau.liste_gen[1]), QStringList{"Salvia"});
+        // Unloaded after use.
+        QCOMPARE(fenetres_->existante(Dialogue::f_ope_sav), nullptr);
+    }
+
+    // Escape is "Annuler": nothing opened, the marks kept.
+    void echap() {
+        Etat& e = b_->etat;
+        b_->marquer({8});
+        remp_liste_sel(e);
+        pendant([&](f_ope_sav& d) {
+            cliquer_fichier(d, "autre.crt");
+            QTest::keyClick(&d, Qt::Key_Escape);
+            QVERIFY(!d.isVisible());
+        });
+        ouvre_crit(e, 5);
+        QCOMPARE(e.dial_ret, qint16(0));
+        QCOMPARE(e.nomencl, qint16(1));
+        QCOMPARE(b_->marques(), QList<int>{8});
+        QCOMPARE(e.nb_sel, qint16(1));
+    }
+
+    // Saving: the list greyed and deaf to clicks, the description about to
+    // be saved, the typed name written.
+    void enregistrer() {
+        Etat& e = b_->etat;
+        e.lib_crit[3][0] = QStringLiteral("Vigueur");
+        e.lib_crit[3][2] = QStringLiteral("Forte");
+        e.crit_val[3] = 2;
+        e.op1[1] = 1;
+        b_->marquer({4, 7});
+        remp_liste_sel(e);
+        pendant([&](f_ope_sav& d) {
+            auto* Fichier1 = enfant<QListWidget>(d, "Fichier1");
+            auto* fichname = enfant<QLineEdit>(d, "fichname");
+            QCOMPARE(d.windowTitle(), QString("Enregistrer"));
+            QVERIFY(!Fichier1->isEnabled());
+            QCOMPARE(Fichier1->count(), 5);
+            cliquer_fichier(d, "meme.crt");
+            QCOMPARE(fichname->text(), QString());
+            QCOMPARE(lignes(enfant<QListWidget>(d, "Liste1")), QStringList{"Vigueur = Forte"});
+            QTest::keyClicks(fichname, "neuf");
+            QTest::mouseClick(enfant<QPushButton>(d, "bout_ok"), Qt::LeftButton);
+            QVERIFY(!d.isVisible());
+        });
+        sauve_crit(e, 5);
+        LecteurTexte l(e.rep_uti + "neuf.crt");
+        const FichierCrit f = lit_fichier_crit(l, e.nb_esp);
+        QCOMPARE(f.description, QStringList{"Vigueur = Forte"});
+        QCOMPARE(f.crit_val[3], qint16(2));
+        QCOMPARE(f.marques[3][0], qint16(-1));
+        QCOMPARE(f.marques[6][0], qint16(-1));
+        QCOMPARE(fenetres_->existante(Dialogue::f_ope_sav), nullptr);
+    }
+};
+
+QTEST_MAIN(TstFOpeSav)
+#include "tst_f_ope_sav.moc"
