@@ -178,6 +178,12 @@ class TstFOpeSav : public QObject {
             cliquer_fichier(d, "longnom12.crt");
             QCOMPARE(fichname->text(), QString("longnom12"));
             QCOMPARE(lignes(Liste1), QStringList());
+            // Shortened, it cannot grow past eight characters again.
+            fichname->end(false);
+            QTest::keyClick(fichname, Qt::Key_Backspace);
+            QTest::keyClicks(fichname, "xy");
+            QCOMPARE(fichname->text(), QString("longnom1"));
+            cliquer_fichier(d, "longnom12.crt");
 
             // No criteria file: the preview says so and "Ok" does not take it.
             cliquer_fichier(d, "mauvais.crt");

@@ -129,8 +129,11 @@ f_ope_sav::f_ope_sav(Etat& etat, QWidget* principale)
     setTabOrder(Fichier1_, bout_annul_);
     setTabOrder(bout_annul_, bout_ok_);
 
-    connect(fichname_, &QLineEdit::textEdited, this,
-            [this](const QString& t) { gardien(etat_, [&] { f_ope_sav_fichname_Change(etat_, t); }); });
+    connect(fichname_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        // A long name taken from the list may be shortened, not lengthened.
+        fichname_->setMaxLength(qMax<int>(LONGUEUR_NOM, int(t.size())));
+        gardien(etat_, [&] { f_ope_sav_fichname_Change(etat_, t); });
+    });
     connect(fichname_, &QLineEdit::returnPressed, this,
             [this] { gardien(etat_, [&] { f_ope_sav_fichname_KeyDown(etat_, 13); }); });
     connect(bout_ok_, &QPushButton::clicked, this,
