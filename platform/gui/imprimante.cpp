@@ -2,6 +2,7 @@
 
 #include "twips.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,6 +10,28 @@
 #include <QPrinterInfo>
 
 namespace plateforme {
+
+namespace {
+
+// A PDF written to its end closes with "%%EOF"; a disk that fills up on the
+// way leaves a file without it.
+bool pdf_complet(const QString& chemin) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 8) return false;
+    f.seek(qMax<qint64>(0, f.size() - 64));
+    return f.readAll().contains("%%EOF");
+}
+
+// A printout that failed on the way: the job is cancelled and an unfinished
+// PDF file removed, so no half document is left behind.
+int abandonner(QPrinter& imprimante, QPainter& p, const QString& pdf) {
+    imprimante.abort();
+    if (p.isActive()) p.end();
+    if (!pdf.isEmpty() && QFileInfo(pdf).isFile()) QFile::remove(pdf);
+    return pdf.isEmpty() ? 482 : 75;
+}
+
+} // namespace
 
 int imprimer(const Impression& doc) {
     const QString pdf = qEnvironmentVariable("TAVELO_PDF");
@@ -45,7 +68,7 @@ int imprimer(const Impression& doc) {
         case OpImpression::Ligne: {
             const QFontMetricsF m(p.font(), imprimante.get());
             if (y + m.height() > hauteur_page) {
-                imprimante->newPage();
+                if (!imprimante->newPage()) return abandonner(*imprimante, p, pdf);
                 y = 0;
             }
             const double x = (op.colonne - 1) * m.averageCharWidth();
@@ -54,17 +77,14 @@ int imprimer(const Impression& doc) {
             break;
         }
         case OpImpression::Page:
-            imprimante->newPage();
+            if (!imprimante->newPage()) return abandonner(*imprimante, p, pdf);
             y = 0;
             break;
         case OpImpression::Fin:
             break;
         }
     }
-    if (!p.end())
-        return pdf.isEmpty() ? 482 : 75;
-    if (!pdf.isEmpty() && !QFileInfo::exists(pdf))
-        return 75;
+    if (!p.end() || (!pdf.isEmpty() && !pdf_complet(pdf))) return abandonner(*imprimante, p, pdf);
     return 0;
 }
 

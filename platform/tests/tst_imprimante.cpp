@@ -2,9 +2,13 @@
 #include "imprimante.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 class TstImprimante : public QObject {
     Q_OBJECT
@@ -33,6 +37,40 @@ class TstImprimante : public QObject {
         qputenv("TAVELO_PDF", dir_.filePath("absent/sortie.pdf").toLocal8Bit());
         QCOMPARE(plateforme::imprimer(document()), 75);
         qunsetenv("TAVELO_PDF");
+    }
+
+    // A disk that fills up while the pages are written: the failure is told
+    // and no unfinished PDF is left.
+    void pdf_inacheve() {
+        plateforme::Impression long_doc;
+        long_doc.police("arial", 12, false, false);
+        for (int p = 0; p < 40; ++p) {
+            for (int i = 0; i < 50; ++i)
+                long_doc.ligne(
+                    QStringLiteral("Ligne %1 de la page %2, assez longue pour peser").arg(i).arg(p), 10);
+            long_doc.page();
+        }
+        long_doc.fin();
+        const QString pdf = dir_.filePath("plein.pdf");
+        qputenv("TAVELO_PDF", pdf.toLocal8Bit());
+        // Files may not grow past 16 KiB while the printout runs.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit avant{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &avant), 0);
+        rlimit petit = avant;
+        petit.rlim_cur = 16 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &petit), 0);
+        const int n = plateforme::imprimer(long_doc);
+        setrlimit(RLIMIT_FSIZE, &avant);
+        std::signal(SIGXFSZ, SIG_DFL);
+        qunsetenv("TAVELO_PDF");
+        QCOMPARE(n, 75);
+        QVERIFY(!QFile::exists(pdf));
+        // The same printout without the limit is whole.
+        qputenv("TAVELO_PDF", pdf.toLocal8Bit());
+        QCOMPARE(plateforme::imprimer(long_doc), 0);
+        qunsetenv("TAVELO_PDF");
+        QVERIFY(QFileInfo(pdf).size() > 16 * 1024);
     }
 
     void sans_imprimante() {
