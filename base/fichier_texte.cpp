@@ -216,6 +216,8 @@ void EcrivainTexte::fermer() {
         return;
     ferme_ = true;
     QSaveFile f(chemin_hote_);
-    if (!f.open(QIODevice::WriteOnly) || f.write(octets_) != octets_.size() || !f.commit())
+    // commit() alone misses a write that fails once the bytes leave the
+    // buffer (a full disk): the flush tells, and the temporary file goes.
+    if (!f.open(QIODevice::WriteOnly) || f.write(octets_) != octets_.size() || !f.flush() || !f.commit())
         throw Erreur(ERR_ACCES, chemin_hote_);
 }
