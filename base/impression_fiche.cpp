@@ -122,12 +122,16 @@ bool commande_imp_fiche(Etat& etat) {
     } catch (const Erreur& e) {
         n = e.numero();
     }
-    if (n == ERR_IMPRIMANTE)
+    message_impression(etat, n);
+    return n == 0;
+}
+
+void message_impression(Etat& etat, int numero) {
+    if (numero == ERR_IMPRIMANTE)
         etat.ihm->message(QStringLiteral("l'imprimante est introuvable !"), MB_CRITIQUE,
                           QStringLiteral("Erreur"));
-    else if (n != 0)
-        etat.ihm->message(QStringLiteral("Une erreur N°") + QStringLiteral(" ") + QString::number(n) +
+    else if (numero != 0)
+        etat.ihm->message(QStringLiteral("Une erreur N°") + QStringLiteral(" ") + QString::number(numero) +
                               QStringLiteral(" s'est produite"),
                           MB_CRITIQUE, QStringLiteral("Erreur"));
-    return n == 0;
 }

@@ -42,8 +42,12 @@ struct EtatRecherche {
     // Selection printing dialog f_imp: its editable text Text1.
     QString Text1;
 
-    // Export dialog f_export.
+    // Export dialog f_export: the choices the export reads, the file type
+    // option (".txt", ".doc", ".xls"), the folder label and the warning.
     OptionsExport exp;
+    std::array<bool, 3> op3{true, false, false};
+    QString Label3 = QStringLiteral("Label3");
+    bool avertiss = false;
 
     // Criteria file dialog f_ope_sav; its list Liste1 is liste_ope_sav.
     // Unloading it after each use brings these values back.

@@ -4,6 +4,8 @@
 #include "description.h"
 #include "etat.h"
 #include "etat_recherche.h"
+#include "export_selection.h"
+#include "impression_sel.h"
 #include "onglets.h"
 #include "selection.h"
 #include "serie.h"
@@ -39,4 +41,10 @@ void Recherche::ouvre_crit(Etat& etat, int index) {
 }
 void Recherche::sauve_crit(Etat& etat, int index) {
     ::sauve_crit(etat, qint16(index));
+}
+void Recherche::imp_sel(Etat& etat) {
+    ::imp_sel(etat);
+}
+void Recherche::exporte_selection(Etat& etat) {
+    ::exporte_selection(etat, etat_rech(etat).exp);
 }

@@ -14,4 +14,6 @@ class Recherche : public CoteRecherche {
     void remp_liste_serie(Etat& etat) override;
     void ouvre_crit(Etat& etat, int index) override;
     void sauve_crit(Etat& etat, int index) override;
+    void imp_sel(Etat& etat) override;
+    void exporte_selection(Etat& etat) override;
 };

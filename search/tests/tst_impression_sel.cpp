@@ -1,0 +1,393 @@
+// The printed selection list: its dialog's text, the journal of the
+// printout line by line (page breaks, footers, the description's lines),
+// the lists it leaves, its failures and the road from the menu.
+#include "../../base/tests/jeu_listes.h"
+#include "ihm_recherche_note.h"
+
+#include "description.h"
+#include "etat_recherche.h"
+#include "fichier_rec.h"
+#include "impression_sel.h"
+#include "menus.h"
+#include "selection.h"
+
+#include <QtTest>
+
+namespace {
+
+using Genres = QList<QPair<QString, int>>;
+
+const QString PIED = QStringLiteral("30|Cédé de création TAVELO  2026 Annuelles");
+
+// Notes what reaches the printer and the message boxes.
+struct IhmImprimante : jeu::IhmTemoin {
+    int retour = 0;
+    int impressions = 0;
+    QStringList journal;
+    QStringList messages;
+    int imprimer(const plateforme::Impression& doc) override {
+        ++impressions;
+        journal = doc.journal();
+        return retour;
+    }
+    void message(const QString& t, int code, const QString& titre) override {
+        messages << QStringLiteral("%1|%2|%3").arg(t).arg(code).arg(titre);
+    }
+};
+
+// The state on the eight plants of jeu_listes, with the search side.
+struct Banc {
+    QTemporaryDir dir;
+    Etat etat;
+    IhmImprimante ihm;
+    Recherche recherche;
+    IhmRechercheNote fenetres;
+    explicit Banc(bool donnees = true) {
+        etat.ihm = &ihm;
+        etat.recherche = &recherche;
+        etat.g_ver = QStringLiteral("2026 Annuelles");
+        fenetres.installer(etat);
+        if (donnees) {
+            jeu::preparer(etat, dir);
+            charge_idx_genre(etat);
+            remp_liste_gen(etat, 0, 1);
+        }
+    }
+    void selection(const QList<int>& plantes) {
+        for (size_t i = 1; i < etat.sel.size(); ++i)
+            etat.sel[i][0] = plantes.contains(int(i)) ? -1 : 0;
+        remp_liste_sel(etat);
+    }
+    QString& Text1() { return etat_rech(etat).Text1; }
+};
+
+// A data set of genera holding the given numbers of species, the plants
+// numbered in that order, species "<genus> sp01" and so on.
+void genres(Banc& b, const Genres& g) {
+    const QString d = b.dir.path() + QLatin1Char('/');
+    QByteArray dat, en, gn;
+    int n = 0;
+    for (qsizetype k = 0; k < g.size(); ++k) {
+        const auto& [nom, nombre] = g[k];
+        gn += "\"" + nom.toLatin1() + "\"," + QByteArray::number(n + 1) + "," + QByteArray::number(nombre) +
+              "\r\n";
+        for (int s = 1; s <= nombre; ++s) {
+            ++n;
+            t_fiche f;
+            f.genre[1] = nom;
+            f.espece[1] = QStringLiteral("sp%1").arg(s, 2, 10, QLatin1Char('0'));
+            dat += f.ecrire();
+            en += t_liste{nom + QStringLiteral(" sp%1").arg(s, 2, 10, QLatin1Char('0')), qint16(n), qint16(k)}
+                      .ecrire();
+        }
+    }
+    jeu::ecrire_fichier(d + "jeu.dat", dat);
+    jeu::ecrire_fichier(d + "jeu.en1", en);
+    jeu::ecrire_fichier(d + "jeu.gn1", gn);
+    jeu::ecrire_fichier(d + "famill.dat", QByteArray());
+    jeu::ecrire_fichier(d + "jeu.obs", QByteArray());
+    Etat& e = b.etat;
+    e.rep_data = plateforme::Disques::courant().windows(b.dir.path()) + QLatin1Char('\\');
+    e.rep_uti = e.rep_data;
+    e.nom_base = QStringLiteral("jeu");
+    e.nb_esp = qint16(n);
+    e.sel.assign(size_t(n) + 1, {-1, 0, 0});
+    e.serie_marq.assign(size_t(n) + 1, 0);
+    charge_idx_genre(e);
+    remp_liste_gen(e, 0, 1);
+    remp_liste_sel(e);
+}
+
+// The journal a printout should give: the first page opens with the
+// description (its pieces, then a blank line) and every page closes with
+// the footer; later pages open with two blank lines.
+QStringList attendu(const QStringList& description, const QList<QStringList>& pages) {
+    QStringList j{"police arial 12", "1|", "1|"};
+    for (const QString& l : description)
+        j << QStringLiteral("1|") + l;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            j << "page"
+              << "police arial 12"
+              << "1|"
+              << "1|";
+        j << pages[p];
+        j << "1|"
+          << "police arial 8" << PIED;
+    }
+    j << "fin";
+    return j;
+}
+
+QStringList especes(const QString& genre, int de, int a) {
+    QStringList l;
+    for (int s = de; s <= a; ++s)
+        l << QStringLiteral("15|%1 sp%2").arg(genre).arg(s, 2, 10, QLatin1Char('0'));
+    return l;
+}
+
+} // namespace
+
+class TstImpressionSel : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void activation_data();
+    void activation();
+    void boutons();
+    void journal();
+    void pages_data();
+    void pages();
+    void description_longue();
+    void inverser();
+    void echecs_data();
+    void echecs();
+    void echec_en_route();
+    void par_le_menu();
+    void annule_par_le_menu();
+    void selection_vide();
+};
+
+void TstImpressionSel::activation_data() {
+    QTest::addColumn<bool>("garder");
+    QTest::addColumn<int>("multi");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("selection personnalisee")
+        << true << 1 << QStringLiteral("Sélection personnalisée ...\r\n");
+    QTest::newRow("criteres") << false << 1
+                              << QStringLiteral("Hauteur = basse\r\nCouleur = rouge\r\n--- ou blanc\r\n");
+    QTest::newRow("rien") << false << 0 << QString();
+}
+
+void TstImpressionSel::activation() {
+    QFETCH(bool, garder);
+    QFETCH(int, multi);
+    QFETCH(QString, texte);
+    Banc b(false);
+    Etat& e = b.etat;
+    e.garder_sel = garder;
+    e.op1[1] = qint16(multi);
+    e.lib_crit[1] = {"Hauteur", "basse"};
+    e.crit_val[1] = 1;
+    e.lib_crit[27] = {"Couleur", "rouge", "jaune", "blanc"};
+    e.crit_multi[27][1] = e.crit_multi[27][3] = 1;
+    b.Text1() = QStringLiteral("texte modifié");
+    f_imp_Form_Activate(e);
+    QCOMPARE(b.Text1(), texte);
+    QVERIFY(b.fenetres.appels.contains(QStringLiteral("rafraichir %1").arg(int(Dialogue::f_imp))));
+}
+
+void TstImpressionSel::boutons() {
+    Banc b(false);
+    b.etat.dial_ret = 5;
+    f_imp_Command1_Click(b.etat, 1);
+    QCOMPARE(b.etat.dial_ret, qint16(-1));
+    f_imp_Command1_Click(b.etat, 0);
+    QCOMPARE(b.etat.dial_ret, qint16(0));
+    const QString cacher = QStringLiteral("cacher %1").arg(int(Dialogue::f_imp));
+    QCOMPARE(b.fenetres.appels, (QStringList{cacher, cacher}));
+}
+
+void TstImpressionSel::journal() {
+    Banc b;
+    Etat& e = b.etat;
+    b.selection({1, 2, 4, 6, 7});
+    // The user looks at the last genus of the page before printing.
+    choisir_genre(e, 1, 2);
+    QCOMPARE(e.esp_cour, 6);
+    b.Text1() = QStringLiteral("Genre commence par B\r\nou Z\r\n");
+    imp_sel(e);
+    QCOMPARE(b.ihm.impressions, 1);
+    QCOMPARE(b.ihm.journal,
+             attendu({"Genre commence par B", "ou Z", "", ""},
+                     {{"10|Begonia", "15|Begonia elatior", "15|Begonia rex", "15|Begonia semperflorens",
+                       "10|Celosia", "15|Celosia argentea", "10|Zinnia", "15|Zinnia elegans"}}));
+    QVERIFY(b.ihm.messages.isEmpty());
+    // The page's first genus is selected again, with its first species.
+    QCOMPARE(e.panneau.liste_gen[1].index(), 0);
+    QCOMPARE(jeu::numeros(e.panneau.liste_esp[1]), (QList<qint32>{7, 2, 1}));
+    QCOMPARE(e.panneau.liste_esp[1].index(), 0);
+    QCOMPARE(e.esp_cour, 7);
+    QCOMPARE(e.fiche.genre.trimmed(), QStringLiteral("Begonia"));
+    QCOMPARE(e.nb_sel, qint16(5));
+}
+
+void TstImpressionSel::pages_data() {
+    QTest::addColumn<Genres>("donnees");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("description");
+    QTest::addColumn<QList<QStringList>>("pages");
+
+    const QString g = QStringLiteral("Salvia");
+    QTest::newRow("60 especes: 43 puis 17")
+        << Genres{{g, 60}} << QString() << QStringList{"", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 43), especes(g, 44, 60)};
+    QTest::newRow("43 especes: une page") << Genres{{g, 43}} << QString() << QStringList{"", ""}
+                                          << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 43)};
+    QTest::newRow("99 especes: 43, 51, 5") << Genres{{g, 99}} << QString() << QStringList{"", ""}
+                                           << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 43),
+                                                                 especes(g, 44, 94), especes(g, 95, 99)};
+    // Three lines of description count: the break comes three species sooner.
+    QTest::newRow("description de trois lignes")
+        << Genres{{g, 60}} << QStringLiteral("a\r\nb\r\nc\r\n") << QStringList{"a", "b", "c", "", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 40), especes(g, 41, 60)};
+    // A last line without its line break counts as well.
+    QTest::newRow("description sans fin de ligne")
+        << Genres{{g, 60}} << QStringLiteral("a\nb") << QStringList{"a", "b", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 41), especes(g, 42, 60)};
+    // A genus line that reaches the limit is not tested: its first species
+    // still goes on the page.
+    const QString z = QStringLiteral("Zinnia");
+    QTest::newRow("genre a la limite") << Genres{{g, 42}, {z, 5}} << QString() << QStringList{"", ""}
+                                       << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 42) +
+                                                                 QStringList{"10|Zinnia"} + especes(z, 1, 1),
+                                                             especes(z, 2, 5)};
+    // A page that ends with a genus's last species: the next genus opens the
+    // next page.
+    QTest::newRow("genre en tete de page") << Genres{{g, 43}, {z, 2}} << QString() << QStringList{"", ""}
+                                           << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 43),
+                                                                 QStringList{"10|Zinnia"} + especes(z, 1, 2)};
+}
+
+void TstImpressionSel::pages() {
+    QFETCH(Genres, donnees);
+    QFETCH(QString, texte);
+    QFETCH(QStringList, description);
+    QFETCH(QList<QStringList>, pages);
+    Banc b(false);
+    genres(b, donnees);
+    b.Text1() = texte;
+    imp_sel(b.etat);
+    const QStringList j = b.ihm.journal;
+    const QStringList a = attendu(description, pages);
+    for (qsizetype i = 0; i < qMin(j.size(), a.size()); ++i)
+        QCOMPARE(QStringLiteral("%1: %2").arg(i).arg(j[i]), QStringLiteral("%1: %2").arg(i).arg(a[i]));
+    QCOMPARE(j.size(), a.size());
+}
+
+void TstImpressionSel::description_longue() {
+    // A description longer than the first page breaks inside itself: 44
+    // lines reach the limit, the six others open the second page, whose
+    // list then holds 44 counted lines as the first page would.
+    Banc b(false);
+    const QString g = QStringLiteral("Salvia");
+    genres(b, {{g, 60}});
+    QStringList lignes;
+    for (int i = 1; i <= 50; ++i)
+        lignes << QStringLiteral("ligne %1").arg(i);
+    b.Text1() = lignes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    imp_sel(b.etat);
+    QStringList p1{"police arial 12", "1|", "1|"};
+    for (int i = 1; i <= 44; ++i)
+        p1 << QStringLiteral("1|ligne %1").arg(i);
+    p1 << "1|"
+       << "police arial 8" << PIED << "page"
+       << "police arial 12"
+       << "1|"
+       << "1|";
+    for (int i = 45; i <= 50; ++i)
+        p1 << QStringLiteral("1|ligne %1").arg(i);
+    p1 << "1|"
+       << "1|"
+       << "10|Salvia";
+    p1 << especes(g, 1, 44) << "1|"
+       << "police arial 8" << PIED << "page"
+       << "police arial 12"
+       << "1|"
+       << "1|";
+    p1 << especes(g, 45, 60) << "1|"
+       << "police arial 8" << PIED << "fin";
+    QCOMPARE(b.ihm.journal, p1);
+}
+
+void TstImpressionSel::inverser() {
+    Banc b;
+    Etat& e = b.etat;
+    cocher_op1(e, 3, 1);
+    b.selection({1, 2, 3, 5, 6, 7});
+    QCOMPARE(e.nb_sel, qint16(2));
+    b.Text1().clear();
+    imp_sel(e);
+    QCOMPARE(b.ihm.journal, attendu({"", ""}, {{"10|Celosia", "15|Celosia argentea", "10|Zinnia",
+                                                "15|Zinnia angustifolia"}}));
+}
+
+void TstImpressionSel::echecs_data() {
+    QTest::addColumn<int>("retour");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("imprime") << 0 << QStringList{};
+    QTest::newRow("sans imprimante") << 482 << QStringList{"l'imprimante est introuvable !|16|Erreur"};
+    QTest::newRow("autre") << 75 << QStringList{"Une erreur N° 75 s'est produite|16|Erreur"};
+}
+
+void TstImpressionSel::echecs() {
+    QFETCH(int, retour);
+    QFETCH(QStringList, messages);
+    Banc b;
+    b.selection({3, 4});
+    b.ihm.retour = retour;
+    imp_sel(b.etat);
+    QCOMPARE(b.ihm.impressions, 1);
+    QCOMPARE(b.ihm.messages, messages);
+}
+
+void TstImpressionSel::echec_en_route() {
+    Banc b;
+    Etat& e = b.etat;
+    b.selection({1, 6});
+    // A genus entry that names no species record: the layout stops there.
+    e.panneau.liste_gen[1].ajouter(QStringLiteral("Hors liste"), 2);
+    QCOMPARE(jeu::textes(e.panneau.liste_gen[1]), (QStringList{"Begonia", "Hors liste", "Zinnia"}));
+    imp_sel(e);
+    QCOMPARE(b.ihm.impressions, 0);
+    QCOMPARE(b.ihm.messages, QStringList{"Une erreur N° 9 s'est produite|16|Erreur"});
+    QCOMPARE(e.panneau.liste_gen[1].index(), 1);
+}
+
+void TstImpressionSel::par_le_menu() {
+    Banc b;
+    Etat& e = b.etat;
+    b.selection({4, 8});
+    e.sel_manu = 1;
+    // The user replaces the description, then "Ok".
+    b.fenetres.actions[Dialogue::f_imp] << [&b](Etat& et) {
+        f_imp_Form_Activate(et);
+        QCOMPARE(b.Text1(), QStringLiteral("Sélection personnalisée ...\r\n"));
+        b.Text1() = QStringLiteral("Pour le massif du parc");
+        f_imp_Command1_Click(et, 1);
+    };
+    exec_menu(e, 3, 1);
+    QCOMPARE(b.ihm.journal,
+             attendu({"Pour le massif du parc", ""},
+                     {{"10|Celosia", "15|Celosia argentea", "10|Zinnia", "15|Zinnia angustifolia"}}));
+    QVERIFY(b.fenetres.visibles.isEmpty());
+    // The next showing starts again from the description.
+    f_imp_Form_Activate(e);
+    QCOMPARE(b.Text1(), QStringLiteral("Sélection personnalisée ...\r\n"));
+}
+
+void TstImpressionSel::annule_par_le_menu() {
+    Banc b;
+    Etat& e = b.etat;
+    b.selection({1, 4, 8});
+    choisir_genre(e, 1, 2);
+    b.fenetres.actions[Dialogue::f_imp] << [](Etat& et) {
+        f_imp_Form_Activate(et);
+        f_imp_Command1_Click(et, 0);
+    };
+    exec_menu(e, 3, 1);
+    QCOMPARE(b.ihm.impressions, 0);
+    QCOMPARE(e.panneau.liste_gen[1].index(), 2);
+    QCOMPARE(e.esp_cour, 8);
+}
+
+void TstImpressionSel::selection_vide() {
+    Banc b;
+    b.selection({});
+    exec_menu(b.etat, 3, 1);
+    QCOMPARE(b.fenetres.appels, QStringList{QStringLiteral("montrer %1").arg(int(Dialogue::f_messag))});
+    QCOMPARE(b.ihm.impressions, 0);
+}
+
+QTEST_GUILESS_MAIN(TstImpressionSel)
+#include "tst_impression_sel.moc"
