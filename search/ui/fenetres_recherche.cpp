@@ -4,6 +4,8 @@
 #include "etat.h"
 #include "etat_recherche.h"
 #include "f_ope_sav.h"
+#include "f_export.h"
+#include "f_imp.h"
 
 FenetresRecherche::FenetresRecherche(Etat& etat, QWidget* principale) : etat_(etat), principale_(principale) {
     etat_rech(etat_).ihm = this;
@@ -20,6 +22,10 @@ DialogueRecherche* FenetresRecherche::creer(Dialogue d) {
     switch (d) {
     case Dialogue::f_ope_sav:
         return new f_ope_sav(etat_, principale_);
+    case Dialogue::f_imp:
+        return new f_imp(etat_, principale_);
+    case Dialogue::f_export:
+        return new f_export(etat_, principale_);
     default:
         return nullptr;
     }

@@ -1,0 +1,213 @@
+// The export options dialog driven as a user does: its first showing, the
+// refused "Ok" and its warning, the file type, the name's length, the
+// authoring-mode boxes, and the ways to close it.
+#include "modal.h"
+
+#include "disques.h"
+#include "etat.h"
+#include "etat_recherche.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using plateforme::px;
+
+class TstFExport : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    std::unique_ptr<Etat> etat_;
+    std::unique_ptr<QMainWindow> principale_;
+    std::unique_ptr<FenetresRecherche> fenetres_;
+
+    template <typename W> static W* c(QDialog* d, const QString& nom) {
+        W* w = d->findChild<W*>(nom);
+        if (!w) qWarning("no control %s", qPrintable(nom));
+        return w;
+    }
+    static QCheckBox* op1(QDialog* d, int i) { return c<QCheckBox>(d, QStringLiteral("op1_%1").arg(i)); }
+    static void cliquer(QAbstractButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+    void montrer(const std::function<void(QDialog*)>& action) {
+        modal::pendant(*fenetres_, *etat_, Dialogue::f_export, action);
+    }
+    EtatRecherche& r() { return etat_rech(*etat_); }
+
+  private slots:
+    void init() {
+        etat_ = std::make_unique<Etat>();
+        etat_->rep_data = plateforme::Disques::courant().windows(dir_.path()) + '\\';
+        etat_->rep_uti = etat_->rep_data + QStringLiteral("uti\\");
+        principale_ = std::make_unique<QMainWindow>();
+        principale_->setGeometry(100, 100, 800, 600);
+        principale_->show();
+        fenetres_ = std::make_unique<FenetresRecherche>(*etat_, principale_.get());
+    }
+    void cleanup() {
+        fenetres_.reset();
+        principale_.reset();
+        etat_.reset();
+    }
+
+    void premiere_presentation() {
+        etat_->dial_ret = 9;
+        montrer([&](QDialog* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Exporte sélection"));
+            QCOMPARE(d->size(), QSize(px(5130), px(3255)));
+            QCOMPARE(c<QLabel>(d, "Label3")->text(), QStringLiteral("dans ") + etat_->rep_uti);
+            QCOMPARE(c<QLabel>(d, "Label3")->geometry(), plateforme::rect_twips(2280, 195, 2895, 195));
+            QVERIFY(!c<QLabel>(d, "avertiss")->isVisible());
+            const QList<bool> coches{false, true, true, true, false, false, false, false};
+            for (int i = 0; i < 8; ++i) {
+                QCOMPARE(op1(d, i)->isChecked(), coches[i]);
+                QCOMPARE(op1(d, i)->isVisible(), i < 5);
+            }
+            QCOMPARE(op1(d, 4)->text(), QStringLiteral("Nom Français"));
+            QCOMPARE(op1(d, 4)->geometry(), plateforme::rect_twips(180, 1320, 1500, 195));
+            QCOMPARE(c<QGroupBox>(d, "Frame3")->geometry(), plateforme::rect_twips(300, 960, 1875, 1815));
+            QVERIFY(c<QRadioButton>(d, "op2_1")->isChecked());
+            QCOMPARE(c<QRadioButton>(d, "op2_1")->text(), QStringLiteral("Tab"));
+            QVERIFY(c<QRadioButton>(d, "op3_0")->isChecked());
+            QCOMPARE(c<QLineEdit>(d, "exp_name")->text(), QStringLiteral("Export"));
+            QCOMPARE(c<QLabel>(d, "ext")->text(), QStringLiteral(".txt"));
+            // The focus opens on "Annuler", and Tab goes on to "Ok".
+            QCOMPARE(d->focusWidget(), c<QPushButton>(d, "bout_annul"));
+            QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(d->focusWidget(), c<QPushButton>(d, "bout_ok"));
+            cliquer(c<QPushButton>(d, "bout_annul"));
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(etat_->dial_ret, qint16(0));
+    }
+
+    void ok_refuse_puis_accepte() {
+        etat_->dial_ret = 7;
+        montrer([&](QDialog* d) {
+            for (int i : {1, 2, 3})
+                cliquer(op1(d, i));
+            QCOMPARE(r().exp.op1, (std::array<qint16, 8>{0, 0, 0, 0, 0, 0, 0, 0}));
+            cliquer(c<QPushButton>(d, "bout_ok"));
+            QVERIFY(d->isVisible());
+            QVERIFY(c<QLabel>(d, "avertiss")->isVisible());
+            QCOMPARE(c<QLabel>(d, "avertiss")->text(),
+                     QStringLiteral("  Vous devez sélectionner au moins une option"));
+            QCOMPARE(etat_->dial_ret, qint16(7));
+            // Any field box clicked hides the warning, ticked or not.
+            cliquer(op1(d, 4));
+            QVERIFY(!c<QLabel>(d, "avertiss")->isVisible());
+            cliquer(op1(d, 4));
+            QVERIFY(!c<QLabel>(d, "avertiss")->isVisible());
+            cliquer(c<QPushButton>(d, "bout_ok"));
+            QVERIFY(c<QLabel>(d, "avertiss")->isVisible());
+            cliquer(op1(d, 0));
+            QVERIFY(!c<QLabel>(d, "avertiss")->isVisible());
+            cliquer(c<QPushButton>(d, "bout_ok"));
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(etat_->dial_ret, qint16(-1));
+        QCOMPARE(r().exp.op1, (std::array<qint16, 8>{1, 0, 0, 0, 0, 0, 0, 0}));
+        // The next showing keeps the ticks and hides the warning again.
+        r().avertiss = true;
+        montrer([&](QDialog* d) {
+            QVERIFY(!c<QLabel>(d, "avertiss")->isVisible());
+            QVERIFY(op1(d, 0)->isChecked());
+            QVERIFY(!op1(d, 1)->isChecked());
+            d->close();
+        });
+    }
+
+    void choix_gardes() {
+        montrer([&](QDialog* d) {
+            cliquer(c<QRadioButton>(d, "op3_2"));
+            QCOMPARE(c<QLabel>(d, "ext")->text(), QStringLiteral(".xls"));
+            cliquer(c<QRadioButton>(d, "op2_2"));
+            auto* nom = c<QLineEdit>(d, "exp_name");
+            nom->selectAll();
+            QTest::keyClicks(nom, QStringLiteral("plantation"));
+            QCOMPARE(nom->text(), QStringLiteral("plantati"));
+            cliquer(c<QPushButton>(d, "bout_ok"));
+        });
+        QCOMPARE(etat_->dial_ret, qint16(-1));
+        QCOMPARE(r().exp.ext, QStringLiteral(".xls"));
+        QCOMPARE(r().exp.exp_name, QStringLiteral("plantati"));
+        QCOMPARE(r().exp.op2, (std::array<bool, 3>{false, false, true}));
+        montrer([&](QDialog* d) {
+            QVERIFY(c<QRadioButton>(d, "op3_2")->isChecked());
+            QVERIFY(!c<QRadioButton>(d, "op3_0")->isChecked());
+            QCOMPARE(c<QLabel>(d, "ext")->text(), QStringLiteral(".xls"));
+            QVERIFY(c<QRadioButton>(d, "op2_2")->isChecked());
+            QCOMPARE(c<QLineEdit>(d, "exp_name")->text(), QStringLiteral("plantati"));
+            cliquer(c<QRadioButton>(d, "op3_1"));
+            QCOMPARE(c<QLabel>(d, "ext")->text(), QStringLiteral(".doc"));
+            cliquer(c<QPushButton>(d, "bout_annul"));
+        });
+        QCOMPARE(etat_->dial_ret, qint16(0));
+        // The choices live on after "Annuler", as the controls stay as left.
+        QCOMPARE(r().exp.ext, QStringLiteral(".doc"));
+    }
+
+    void fermetures() {
+        etat_->dial_ret = -1;
+        montrer([&](QDialog* d) { d->close(); });
+        QCOMPARE(etat_->dial_ret, qint16(0));
+        etat_->dial_ret = -1;
+        montrer([&](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+        QCOMPARE(etat_->dial_ret, qint16(0));
+        QVERIFY(!fenetres_->existante(Dialogue::f_export)->isVisible());
+    }
+
+    void mode_creation() {
+        etat_->export_visible[5] = etat_->export_visible[6] = etat_->export_visible[7] = true;
+        etat_->rep_uti += QStringLiteral("3\\");
+        etat_->dial_ret = 4;
+        montrer([&](QDialog* d) {
+            QCOMPARE(c<QLabel>(d, "Label3")->text(), QStringLiteral("dans ") + etat_->rep_uti);
+            auto* cadre = c<QGroupBox>(d, "Frame3");
+            QRect precedente = op1(d, 4)->geometry();
+            for (int i = 5; i <= 7; ++i) {
+                QCheckBox* b = op1(d, i);
+                QVERIFY(b->isVisible());
+                QVERIFY(!b->isChecked());
+                // One below the other under "Nom Français", inside the frame.
+                QVERIFY(b->geometry().top() >= precedente.bottom());
+                QCOMPARE(b->geometry().left(), precedente.left());
+                QVERIFY(cadre->rect().contains(b->geometry()));
+                precedente = b->geometry();
+            }
+            // Its caption shows on two lines, whole.
+            QCOMPARE(op1(d, 7)->text(), QStringLiteral("Sauf fiches\ncomplètes"));
+            for (int i = 4; i <= 7; ++i)
+                QVERIFY(op1(d, i)->sizeHint().width() <= op1(d, i)->width());
+            const QFontMetrics m(op1(d, 7)->font());
+            QVERIFY(m.boundingRect(QRect(0, 0, 1000, 1000), 0, op1(d, 7)->text()).height() <=
+                    op1(d, 7)->height());
+            QVERIFY(d->rect().contains(cadre->geometry()));
+            // The photo boxes alone are no name column.
+            for (int i : {1, 2, 3})
+                cliquer(op1(d, i));
+            cliquer(op1(d, 5));
+            cliquer(op1(d, 6));
+            cliquer(c<QPushButton>(d, "bout_ok"));
+            QVERIFY(d->isVisible());
+            QVERIFY(c<QLabel>(d, "avertiss")->isVisible());
+            cliquer(op1(d, 7));
+            QVERIFY(!c<QLabel>(d, "avertiss")->isVisible());
+            cliquer(op1(d, 2));
+            cliquer(c<QPushButton>(d, "bout_ok"));
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(etat_->dial_ret, qint16(-1));
+        QCOMPARE(r().exp.op1, (std::array<qint16, 8>{0, 0, 1, 0, 0, 1, 1, 1}));
+    }
+};
+
+QTEST_MAIN(TstFExport)
+#include "tst_f_export.moc"
