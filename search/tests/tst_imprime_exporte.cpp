@@ -1,0 +1,141 @@
+// Printing and exporting the selection from the menus of the started
+// program: a selection made by hand exported through the dialog, and one
+// made of marks printed into a PDF file read back with pdftotext.
+#include "../../base/tests/jeu_complet.h"
+#include "modal.h"
+
+#include "demarrage.h"
+#include "etat_recherche.h"
+#include "f_MDI.h"
+#include "liste_box.h"
+#include "selection.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+
+class TstImprimeExporte : public QObject {
+    Q_OBJECT
+    std::unique_ptr<jeu_complet::Dossier> dir_;
+    std::unique_ptr<Programme> p_;
+
+    plateforme::ListeBox* liste(const char* nom, int page) {
+        return p_->mdi->findChild<plateforme::ListeBox*>(
+            QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(page));
+    }
+    void cliquer(plateforme::ListeBox* l, int ligne, Qt::KeyboardModifiers m = {}) {
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, m, l->visualItemRect(l->item(ligne)).center());
+    }
+    template <typename W> static void cliquer(QDialog* d, const char* nom) {
+        W* w = d->findChild<W*>(QLatin1String(nom));
+        QVERIFY2(w, nom);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+    }
+    QByteArray lire(const QString& nom) {
+        QFile f(dir_->chemin(nom));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<jeu_complet::Dossier>();
+        p_ = std::make_unique<Programme>();
+        QVERIFY(Main(*p_, QString()));
+    }
+    void cleanup() {
+        p_.reset();
+        dir_.reset();
+        qunsetenv("TAVELO_PDF");
+    }
+
+    // Begonia holds rex (plant 3) and semperflorens (plant 2); Tagetes
+    // patula is plant 1. The species lists give Begonia rex, Begonia
+    // semperflorens, Tagetes patula.
+    void export_d_une_selection_faite_a_la_main() {
+        jeu_complet::Boites boites;
+        Etat& e = p_->etat;
+        cliquer(liste("liste_esp", 0), 1, Qt::ShiftModifier);
+        cliquer(liste("liste_gen", 0), 1);
+        cliquer(liste("liste_esp", 0), 0, Qt::ShiftModifier);
+        QCOMPARE(e.nb_sel, qint16(2));
+
+        // "Annuler" writes nothing.
+        {
+            modal::Quand q(*p_->fenetres, Dialogue::f_export,
+                           [&](QDialog* d) { cliquer<QPushButton>(d, "bout_annul"); });
+            p_->mdi->entree(3, 5)->trigger();
+            QVERIFY(q.fait());
+        }
+        QVERIFY(!QFile::exists(dir_->chemin("uti/Export.txt")));
+
+        modal::Quand q(*p_->fenetres, Dialogue::f_export, [&](QDialog* d) {
+            cliquer<QCheckBox>(d, "op1_0");
+            cliquer<QCheckBox>(d, "op1_4");
+            cliquer<QRadioButton>(d, "op2_2");
+            cliquer<QRadioButton>(d, "op3_2");
+            cliquer<QPushButton>(d, "bout_ok");
+        });
+        p_->mdi->entree(3, 5)->trigger();
+        QVERIFY(q.fait());
+        QCOMPARE(lire("uti/Export.xls"), QByteArray("B\xe9goniac\xe9"
+                                                    "es,Begonia,semperflorens,,Plante 2\r\n"
+                                                    "Ast\xe9rac\xe9"
+                                                    "es,Tagetes,patula,,Plante 1\r\n"));
+        // The sheet still shows the current plant.
+        QCOMPARE(e.esp_cour, 1);
+        QCOMPARE(e.rec_esp.genre[1].trimmed(), QStringLiteral("Tagetes"));
+        QVERIFY(boites.textes.isEmpty());
+    }
+
+    void impression_d_une_selection_de_marques() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        jeu_complet::Boites boites;
+        Etat& e = p_->etat;
+        for (int i = 1; i <= 3; ++i)
+            e.sel[size_t(i)][0] = -1;
+        e.sel_manu = 1;
+        e.recherche->remp_liste_sel(e);
+        QCOMPARE(e.nb_sel, qint16(3));
+        // The user looks at Tagetes on the selection page.
+        cliquer(liste("liste_gen", 1), 1);
+        QCOMPARE(e.esp_cour, 1);
+
+        const QString pdf = dir_->chemin("selection.pdf");
+        qputenv("TAVELO_PDF", pdf.toLocal8Bit());
+        {
+            modal::Quand q(*p_->fenetres, Dialogue::f_imp,
+                           [&](QDialog* d) { cliquer<QPushButton>(d, "Command1_0"); });
+            p_->mdi->entree(3, 1)->trigger();
+            QVERIFY(q.fait());
+        }
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(e.esp_cour, 1);
+
+        modal::Quand q(*p_->fenetres, Dialogue::f_imp,
+                       [&](QDialog* d) { cliquer<QPushButton>(d, "Command1_1"); });
+        p_->mdi->entree(3, 1)->trigger();
+        QVERIFY(q.fait());
+        QVERIFY(boites.textes.isEmpty());
+        QProcess t;
+        t.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(t.waitForFinished(30000));
+        QStringList lignes;
+        for (const QString& l : QString::fromUtf8(t.readAllStandardOutput()).split(QLatin1Char('\n')))
+            if (!l.trimmed().isEmpty()) lignes << l.simplified();
+        QCOMPARE(lignes, (QStringList{"Sélection personnalisée ...", "Begonia", "Begonia rex",
+                                      "Begonia semperflorens", "Tagetes", "Tagetes patula",
+                                      "Cédé de création TAVELO 2026 Annuelles"}));
+        // Back on the first genus of the page, its first species current.
+        QCOMPARE(liste("liste_gen", 1)->currentRow(), 0);
+        QCOMPARE(e.esp_cour, 3);
+        QCOMPARE(e.fiche.espec.trimmed(), QStringLiteral("rex"));
+    }
+};
+
+QTEST_MAIN(TstImprimeExporte)
+#include "tst_imprime_exporte.moc"
