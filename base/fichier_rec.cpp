@@ -26,6 +26,8 @@ FichierRec::~FichierRec() = default;
 
 qint64 FichierRec::nombre() const { return f_->size() / longueur_; }
 
+qint64 FichierRec::octets() const { return f_->size(); }
+
 QByteArray FichierRec::lire(qint64 n) {
     if (n < 1)
         throw Erreur(ERR_NUM_ENREG, chemin_);
@@ -43,6 +45,28 @@ QByteArray FichierRec::lire(qint64 n) {
     }
     fin_ = false;
     if (!f_->seek(debut) || f_->read(r.data(), longueur_) != longueur_)
+        throw Erreur(ERR_ACCES, chemin_);
+    return r;
+}
+
+QByteArray FichierRec::lire_bloc(qint64 n, qint64 nombre) {
+    if (n < 1)
+        throw Erreur(ERR_NUM_ENREG, chemin_);
+    QByteArray r;
+    if (nombre < 1)
+        return r;
+    const qint64 debut = (n - 1) * longueur_;
+    const qint64 reste = qMax<qint64>(0, f_->size() - debut);
+    // Only the records the file holds, whole or cut short, are asked for, so
+    // no product can overflow.
+    const qint64 touches = qMin(nombre, reste / longueur_ + 1);
+    const qint64 voulu = qMin(reste, touches * longueur_);
+    position_ = n - 1 + touches;
+    fin_ = reste / longueur_ < nombre;
+    if (voulu == 0)
+        return r;
+    r.resize(voulu);
+    if (!f_->seek(debut) || f_->read(r.data(), voulu) != voulu)
         throw Erreur(ERR_ACCES, chemin_);
     return r;
 }

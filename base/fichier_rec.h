@@ -18,11 +18,17 @@ class FichierRec {
     int longueur() const { return longueur_; }
     // Whole records in the file.
     qint64 nombre() const;
+    // Length of the file in bytes.
+    qint64 octets() const;
     bool lecture_seule() const { return lecture_seule_; }
 
     // Record n; a record beyond the end, or the unfinished part of a last
     // record cut short, reads as zero bytes. n below 1 fails with 63.
     QByteArray lire(qint64 n);
+    // Records n to n + nombre - 1 in one read: the bytes the file holds of
+    // them, a last record cut short included, nothing beyond its end. For
+    // reading a whole file front to back without a seek per record.
+    QByteArray lire_bloc(qint64 n, qint64 nombre);
     // Writing past the end extends the file to n records.
     void ecrire(qint64 n, QByteArrayView enreg);
     // The record after the last one read or written.

@@ -193,6 +193,31 @@ class TstFichiers : public QObject {
         QVERIFY(r.fin());
     }
 
+    void lecture_par_blocs() {
+        // Records of 10 bytes "1111111111", "2222222222", ..., the last one cut to 4 bytes.
+        QByteArray contenu;
+        for (char c = '1'; c <= '5'; ++c)
+            contenu += QByteArray(10, c);
+        contenu += "6666";
+        QFile f(dir_.filePath("blocs.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+        f.close();
+        FichierRec r(win("blocs.dat"), 10);
+        QCOMPARE(r.octets(), 54);
+        QCOMPARE(r.lire_bloc(2, 2), QByteArray(10, '2') + QByteArray(10, '3'));
+        QCOMPARE(r.position(), 3);
+        QVERIFY(!r.fin());
+        // Past the end: what the file holds, the record cut short included.
+        QCOMPARE(r.lire_bloc(5, 100), QByteArray(10, '5') + "6666");
+        QVERIFY(r.fin());
+        QCOMPARE(r.lire_bloc(7, 3), QByteArray());
+        QCOMPARE(r.lire_bloc(1, 0), QByteArray());
+        // A count far beyond the file asks for no more than it holds.
+        QCOMPARE(r.lire_bloc(1, qint64(1) << 60), contenu);
+        QVERIFY_THROWS_EXCEPTION(Erreur, r.lire_bloc(0, 1));
+    }
+
     void encodage_aller_retour() {
         QString tout;
         for (int b = 0; b < 256; ++b)
