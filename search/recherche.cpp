@@ -2,6 +2,7 @@
 
 #include "criteres.h"
 #include "description.h"
+#include "dialogues_texte.h"
 #include "etat.h"
 #include "etat_recherche.h"
 #include "export_selection.h"
@@ -9,6 +10,7 @@
 #include "onglets.h"
 #include "selection.h"
 #include "serie.h"
+#include "textes.h"
 
 // The multicriteria window itself comes later; loading it reads its tab file.
 void Recherche::charger_f_rech(Etat& etat) {
@@ -47,4 +49,22 @@ void Recherche::imp_sel(Etat& etat) {
 }
 void Recherche::exporte_selection(Etat& etat) {
     ::exporte_selection(etat, etat_rech(etat).exp);
+}
+void Recherche::detruire_dialogues_texte(Etat& etat) {
+    ::detruire_dialogues_texte(etat);
+}
+void Recherche::rechercher(Etat& etat, Recherche_ r) {
+    switch (r) {
+    case Recherche_::rech_nom:
+        rech_nom(etat);
+        break;
+    case Recherche_::rech_phy:
+        rech_phy(etat);
+        break;
+    case Recherche_::rech_obs:
+        rech_obs(etat);
+        break;
+    default:
+        break;
+    }
 }

@@ -16,4 +16,6 @@ class Recherche : public CoteRecherche {
     void sauve_crit(Etat& etat, int index) override;
     void imp_sel(Etat& etat) override;
     void exporte_selection(Etat& etat) override;
+    void detruire_dialogues_texte(Etat& etat) override;
+    void rechercher(Etat& etat, Recherche_ r) override;
 };

@@ -1,0 +1,31 @@
+#include "dialogues_texte.h"
+
+#include "etat.h"
+#include "etat_recherche.h"
+
+void cherch_Click(Etat& etat, Dialogue d) {
+    etat.dial_ret = -1;
+    etat_rech(etat).ihm->cacher(d);
+}
+
+void annul_Click(Etat& etat, Dialogue d) {
+    etat.dial_ret = 0;
+    etat_rech(etat).ihm->cacher(d);
+}
+
+bool champ_KeyPress(Etat& etat, Dialogue d, int code) {
+    if (code != 13) return false;
+    cherch_Click(etat, d);
+    return true;
+}
+
+bool boites_noms_visibles(const Etat& etat) {
+    return etat.nomencl != 4;
+}
+
+void detruire_dialogues_texte(Etat& etat) {
+    EtatRecherche& r = etat_rech(etat);
+    for (const Dialogue d : {Dialogue::f_nom_uti, Dialogue::f_phy, Dialogue::f_obs})
+        r.ihm->detruire(d);
+    r.textes = ChampsTexte{};
+}
