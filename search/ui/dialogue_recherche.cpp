@@ -36,7 +36,14 @@ void DialogueRecherche::centrer() {
     if (!principale_) return;
     // The designs work on outer sizes in twips, with fractions.
     const QRect m = principale_->frameGeometry();
-    const QRect f = frameGeometry();
+    QRect f = frameGeometry();
+    // Before its first showing a window has no frame yet: reckon with the
+    // frame of the main window, so that the first showing is centred too.
+    if (f.size() == size()) {
+        const QRect g = principale_->geometry();
+        f.setSize(size().grownBy(QMargins(g.left() - m.left(), g.top() - m.top(), m.right() - g.right(),
+                                          m.bottom() - g.bottom())));
+    }
     const double haut = m.top() + m.height() / 2.0 - f.height() / 2.0;
     const double gauche = m.left() + m.width() / 2.0 - f.width() / 2.0;
     move(int(gauche), int(haut));
