@@ -6,6 +6,9 @@
 #include "f_ope_sav.h"
 #include "f_export.h"
 #include "f_imp.h"
+#include "f_nom_uti.h"
+#include "f_obs.h"
+#include "f_phy.h"
 
 FenetresRecherche::FenetresRecherche(Etat& etat, QWidget* principale) : etat_(etat), principale_(principale) {
     etat_rech(etat_).ihm = this;
@@ -26,6 +29,12 @@ DialogueRecherche* FenetresRecherche::creer(Dialogue d) {
         return new f_imp(etat_, principale_);
     case Dialogue::f_export:
         return new f_export(etat_, principale_);
+    case Dialogue::f_nom_uti:
+        return new f_nom_uti(etat_, principale_);
+    case Dialogue::f_phy:
+        return new f_phy(etat_, principale_);
+    case Dialogue::f_obs:
+        return new f_obs(etat_, principale_);
     default:
         return nullptr;
     }
