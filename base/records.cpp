@@ -74,40 +74,40 @@ int valeur_numerique(const QString& s) {
 t_fiche t_fiche::lire(QByteArrayView brut) {
     const QByteArray r = complet(brut, LONGUEUR);
     t_fiche f;
-    f.famille = champ::texte(r, 0, 40);
+    f.famille = champ::texte(r, FAMILLE, L_FAMILLE);
     for (int n = 1; n <= 3; ++n) {
-        f.genre[n] = champ::texte(r, 40 * n, 40);
-        f.espece[n] = champ::texte(r, 160 + 70 * (n - 1), 70);
-        f.variete[n] = champ::texte(r, 370 + 70 * (n - 1), 70);
+        f.genre[n] = champ::texte(r, pos_genre(n), L_GENRE);
+        f.espece[n] = champ::texte(r, pos_espece(n), L_ESPECE);
+        f.variete[n] = champ::texte(r, pos_variete(n), L_VARIETE);
     }
-    f.nom_fr = champ::texte(r, 580, 50);
-    f.origine = champ::texte(r, 630, 150);
+    f.nom_fr = champ::texte(r, NOM_FR, L_NOM_FR);
+    f.origine = champ::texte(r, ORIGINE, L_ORIGINE);
     for (int c = 1; c <= 20; ++c)
         f.crit[c] = champ::entier(r, 780 + 2 * (c - 1));
     for (int c = 21; c <= 30; ++c)
         for (int k = 1; k <= 20; ++k)
             f.multi(c, k) = champ::entier(r, offset_multi(c, k));
-    f.num_fiche = champ::entier(r, 1220);
+    f.num_fiche = champ::entier(r, NUM_FICHE);
     f.nb_photo = champ::entier(r, 1222);
     return f;
 }
 
 QByteArray t_fiche::ecrire() const {
     QByteArray r(LONGUEUR, '\0');
-    champ::ecrire_texte(r, 0, 40, famille);
+    champ::ecrire_texte(r, FAMILLE, L_FAMILLE, famille);
     for (int n = 1; n <= 3; ++n) {
-        champ::ecrire_texte(r, 40 * n, 40, genre[n]);
-        champ::ecrire_texte(r, 160 + 70 * (n - 1), 70, espece[n]);
-        champ::ecrire_texte(r, 370 + 70 * (n - 1), 70, variete[n]);
+        champ::ecrire_texte(r, pos_genre(n), L_GENRE, genre[n]);
+        champ::ecrire_texte(r, pos_espece(n), L_ESPECE, espece[n]);
+        champ::ecrire_texte(r, pos_variete(n), L_VARIETE, variete[n]);
     }
-    champ::ecrire_texte(r, 580, 50, nom_fr);
-    champ::ecrire_texte(r, 630, 150, origine);
+    champ::ecrire_texte(r, NOM_FR, L_NOM_FR, nom_fr);
+    champ::ecrire_texte(r, ORIGINE, L_ORIGINE, origine);
     for (int c = 1; c <= 20; ++c)
         champ::ecrire_entier(r, 780 + 2 * (c - 1), crit[c]);
     for (int c = 21; c <= 30; ++c)
         for (int k = 1; k <= 20; ++k)
             champ::ecrire_entier(r, offset_multi(c, k), multi(c, k));
-    champ::ecrire_entier(r, 1220, num_fiche);
+    champ::ecrire_entier(r, NUM_FICHE, num_fiche);
     champ::ecrire_entier(r, 1222, nb_photo);
     return r;
 }
@@ -115,8 +115,8 @@ QByteArray t_fiche::ecrire() const {
 t_obs t_obs::lire(QByteArrayView brut) {
     const QByteArray r = complet(brut, LONGUEUR);
     t_obs o;
-    o.obs1 = champ::texte(r, 0, 600);
-    o.obs2 = champ::texte(r, 600, 600);
+    o.obs1 = champ::texte(r, OBS1, L_OBS);
+    o.obs2 = champ::texte(r, OBS2, L_OBS);
     for (int k = 1; k <= 9; ++k)
         o.legende[k] = champ::texte(r, 1200 + 40 * (k - 1), 40);
     return o;
@@ -124,8 +124,8 @@ t_obs t_obs::lire(QByteArrayView brut) {
 
 QByteArray t_obs::ecrire() const {
     QByteArray r(LONGUEUR, '\0');
-    champ::ecrire_texte(r, 0, 600, obs1);
-    champ::ecrire_texte(r, 600, 600, obs2);
+    champ::ecrire_texte(r, OBS1, L_OBS, obs1);
+    champ::ecrire_texte(r, OBS2, L_OBS, obs2);
     for (int k = 1; k <= 9; ++k)
         champ::ecrire_texte(r, 1200 + 40 * (k - 1), 40, legende[k]);
     return r;
@@ -133,12 +133,12 @@ QByteArray t_obs::ecrire() const {
 
 t_famille t_famille::lire(QByteArrayView brut) {
     const QByteArray r = complet(brut, LONGUEUR);
-    return {champ::texte(r, 0, 70), champ::texte(r, 70, 140)};
+    return {champ::texte(r, NOM, L_NOM), champ::texte(r, 70, 140)};
 }
 
 QByteArray t_famille::ecrire() const {
     QByteArray r(LONGUEUR, '\0');
-    champ::ecrire_texte(r, 0, 70, nom);
+    champ::ecrire_texte(r, NOM, L_NOM, nom);
     champ::ecrire_texte(r, 70, 140, syn);
     return r;
 }

@@ -24,6 +24,17 @@ double valeur_reelle(const QString& s);
 // Plant record of the ".dat" file.
 struct t_fiche {
     static constexpr int LONGUEUR = 1224;
+    // Places of the text fields and the observation number in the record,
+    // for code that reads them in place; n is the nomenclature 1..3.
+    static constexpr int FAMILLE = 0, L_FAMILLE = 40;
+    static constexpr int pos_genre(int n) { return 40 * n; }
+    static constexpr int L_GENRE = 40;
+    static constexpr int pos_espece(int n) { return 160 + 70 * (n - 1); }
+    static constexpr int pos_variete(int n) { return 370 + 70 * (n - 1); }
+    static constexpr int L_ESPECE = 70, L_VARIETE = 70;
+    static constexpr int NOM_FR = 580, L_NOM_FR = 50;
+    static constexpr int ORIGINE = 630, L_ORIGINE = 150;
+    static constexpr int NUM_FICHE = 1220;
     QString famille;                // 40: family number as text, or the family's name
     std::array<QString, 4> genre;   // 1..3, 40 each
     std::array<QString, 4> espece;  // 1..3, 70 each
@@ -49,6 +60,7 @@ struct t_fiche {
 // Observation record of the ".obs" file.
 struct t_obs {
     static constexpr int LONGUEUR = 1560;
+    static constexpr int OBS1 = 0, OBS2 = 600, L_OBS = 600;
     QString obs1;                    // 600
     QString obs2;                    // 600
     std::array<QString, 10> legende; // 1..9, 40 each
@@ -60,6 +72,7 @@ struct t_obs {
 // Family record of famill.dat.
 struct t_famille {
     static constexpr int LONGUEUR = 210;
+    static constexpr int NOM = 0, L_NOM = 70;
     QString nom; // 70
     QString syn; // 140
 

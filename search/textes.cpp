@@ -1,5 +1,6 @@
 #include "textes.h"
 
+#include "encodage.h"
 #include "etat.h"
 #include "etat_recherche.h"
 #include "fichier_rec.h"
@@ -8,6 +9,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -65,37 +67,111 @@ void garder_resultat(Etat& etat) {
         etat.sel[size_t(i)][2] = etat.sel[size_t(i)][0];
 }
 
-} // namespace
-
-bool commence_par(const QString& champ, const QString& texte) {
-    return champ.startsWith(texte, Qt::CaseInsensitive);
+// Each byte of a Windows-1252 field, case-folded as QString folds its text.
+const std::array<char16_t, 256>& pliage() {
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char octet = b == 0 ? ' ' : char(b);
+            t[size_t(b)] = encodage::depuis_1252(QByteArrayView(&octet, 1)).at(0).toCaseFolded().unicode();
+        }
+        return t;
+    }();
+    return table;
 }
 
-int position_texte(const QString& champ, const QString& texte) {
-    return int(champ.indexOf(texte, 0, Qt::CaseInsensitive)) + 1;
+QByteArrayView champ_de(QByteArrayView enreg, int position, int largeur) {
+    return enreg.sliced(position, largeur);
+}
+
+// Family number of a plant record. The usual field, digits and blanks, is
+// read in place; any other goes through the general rule.
+int famille_de(QByteArrayView enreg) {
+    const QByteArrayView f = enreg.sliced(t_fiche::FAMILLE, t_fiche::L_FAMILLE);
+    int valeur = 0, chiffres = 0;
+    for (const char c : f) {
+        if (c >= '0' && c <= '9') {
+            if (++chiffres > 9) break;
+            valeur = valeur * 10 + (c - '0');
+        } else if (c != ' ' && c != '\0') {
+            chiffres = 10;
+            break;
+        }
+    }
+    if (chiffres <= 9) return valeur;
+    return valeur_numerique(champ::texte(enreg, t_fiche::FAMILLE, t_fiche::L_FAMILLE));
+}
+
+} // namespace
+
+TexteCherche::TexteCherche(const QString& texte) {
+    plie_.reserve(size_t(texte.size()));
+    for (const QChar c : texte)
+        plie_.push_back(c.toCaseFolded().unicode());
+    blanc_ = plie_.find(u' ') != std::u16string::npos;
+    const std::array<char16_t, 256>& t = pliage();
+    const int n = int(plie_.size());
+    for (size_t b = 0; b < 256; ++b) {
+        saut_[b] = n;
+        for (int k = 0; k + 1 < n; ++k)
+            if (t[b] == plie_[size_t(k)]) saut_[b] = n - 1 - k;
+    }
+}
+
+bool TexteCherche::commence(QByteArrayView champ) const {
+    if (qsizetype(plie_.size()) > champ.size()) return false;
+    const std::array<char16_t, 256>& t = pliage();
+    for (size_t k = 0; k < plie_.size(); ++k)
+        if (t[uchar(champ[qsizetype(k)])] != plie_[k]) return false;
+    return true;
+}
+
+int TexteCherche::position(QByteArrayView champ) const {
+    const qsizetype n = qsizetype(plie_.size());
+    if (n == 0) return 1;
+    const std::array<char16_t, 256>& t = pliage();
+    const char* d = champ.data();
+    qsizetype m = champ.size();
+    if (!blanc_)
+        while (m > 0 && (d[m - 1] == ' ' || d[m - 1] == '\0'))
+            --m;
+    // The window moves left to right, so the first place found is the first
+    // place in the field.
+    for (qsizetype i = 0; i + n <= m; i += saut_[uchar(d[i + n - 1])]) {
+        qsizetype k = n - 1;
+        while (k >= 0 && t[uchar(d[i + k])] == plie_[size_t(k)])
+            --k;
+        if (k < 0) return int(i + 1);
+    }
+    return 0;
 }
 
 void rech_nom(Etat& etat) {
     etat.sel_manu = 0;
     const ChampsTexte& t = etat_rech(etat).textes;
-    const std::array<const QString*, 5> champs{&t.vfam, &t.vgen, &t.vesp, &t.vvar, &t.vnfr};
+    const std::array<TexteCherche, 5> champs{TexteCherche(t.vfam), TexteCherche(t.vgen), TexteCherche(t.vesp),
+                                             TexteCherche(t.vvar), TexteCherche(t.vnfr)};
     const int remplis =
-        int(std::count_if(champs.begin(), champs.end(), [](const QString* c) { return !c->isEmpty(); }));
+        int(std::count_if(champs.begin(), champs.end(), [](const TexteCherche& c) { return !c.vide(); }));
     if (remplis == 0) return;
     memo_sel(etat, QStringLiteral("sv"));
 
     FichierRec plantes(fichier_donnees(etat, ".dat"), t_fiche::LONGUEUR);
     FichierRec familles(etat.rep_data + QStringLiteral("famill.dat"), t_famille::LONGUEUR);
     const qint64 nb_familles = familles.nombre();
-    // A family's name is read once, at the first plant that reaches its test.
+    // A family's name is read once, at the first plant that reaches its test;
+    // only its first 40 characters take part.
     QHash<int, bool> famille_commence;
     const auto test_famille = [&](int fam) {
         const auto deja = famille_commence.constFind(fam);
         if (deja != famille_commence.constEnd()) return *deja;
         // A family number without a record in the family file has no name
         // to begin with the text.
-        const bool ok = fam >= 1 && fam <= nb_familles &&
-                        commence_par(t_famille::lire(familles.lire(fam)).nom.left(40), t.vfam);
+        bool ok = false;
+        if (fam >= 1 && fam <= nb_familles) {
+            const QByteArray r = familles.lire(fam);
+            ok = champs[0].commence(champ_de(r, t_famille::NOM, 40));
+        }
         famille_commence.insert(fam, ok);
         return ok;
     };
@@ -107,30 +183,30 @@ void rech_nom(Etat& etat) {
     LecteurBlocs lecteur(plantes);
     const qint32 nb = lignes(etat);
     for (qint32 i = 1; i <= nb; ++i) {
-        const t_fiche f = t_fiche::lire(lecteur.enreg(i));
+        const QByteArrayView r = lecteur.enreg(i);
         // The match counter, which dial_ret holds at the end.
         int compteur = 0;
-        const int fam = f.num_famille();
+        const int fam = famille_de(r);
         if (fam != 0) {
             for (size_t k = 0; k < champs.size(); ++k) {
-                const QString& texte = *champs[k];
-                if (texte.isEmpty()) continue;
+                const TexteCherche& texte = champs[k];
+                if (texte.vide()) continue;
                 bool ok = false;
                 switch (k) {
                 case 0:
                     ok = test_famille(fam);
                     break;
                 case 1:
-                    ok = noms && commence_par(f.genre[size_t(n)], texte);
+                    ok = noms && texte.commence(champ_de(r, t_fiche::pos_genre(n), t_fiche::L_GENRE));
                     break;
                 case 2:
-                    ok = noms && commence_par(f.espece[size_t(n)], texte);
+                    ok = noms && texte.commence(champ_de(r, t_fiche::pos_espece(n), t_fiche::L_ESPECE));
                     break;
                 case 3:
-                    ok = noms && commence_par(f.variete[size_t(n)], texte);
+                    ok = noms && texte.commence(champ_de(r, t_fiche::pos_variete(n), t_fiche::L_VARIETE));
                     break;
                 default:
-                    ok = position_texte(f.nom_fr, texte) != 0;
+                    ok = texte.position(champ_de(r, t_fiche::NOM_FR, t_fiche::L_NOM_FR)) != 0;
                     break;
                 }
                 if (!ok) break;
@@ -145,9 +221,9 @@ void rech_nom(Etat& etat) {
 
 void rech_obs(Etat& etat) {
     const ChampsTexte& t = etat_rech(etat).textes;
-    const QString& texte1 = t.lobs[1];
-    const QString& texte2 = t.lobs[2];
-    if (texte1.isEmpty() && texte2.isEmpty()) return;
+    const TexteCherche texte1(t.lobs[1]);
+    const TexteCherche texte2(t.lobs[2]);
+    if (texte1.vide() && texte2.vide()) return;
     memo_sel(etat, QStringLiteral("sv"));
     etat.sel_manu = 0;
 
@@ -167,8 +243,8 @@ void rech_obs(Etat& etat) {
         const qint32 nb = plantes_du_fichier(etat, plantes);
         examens.reserve(size_t(nb));
         for (qint32 r = 1; r <= nb; ++r) {
-            const t_fiche f = t_fiche::lire(lecteur.enreg(r));
-            if (f.num_famille() != 0) examens.push_back({r, f.num_fiche});
+            const QByteArrayView enreg = lecteur.enreg(r);
+            if (famille_de(enreg) != 0) examens.push_back({r, champ::entier(enreg, t_fiche::NUM_FICHE)});
         }
     }
 
@@ -185,9 +261,10 @@ void rech_obs(Etat& etat) {
     {
         LecteurBlocs lecteur(obs);
         for (const qint16 num : nums) {
-            const t_obs o = t_obs::lire(lecteur.enreg(num));
-            trouve[size_t(num)] = (!texte1.isEmpty() && position_texte(o.obs1, texte1) != 0) ||
-                                  (!texte2.isEmpty() && position_texte(o.obs2, texte2) != 0);
+            const QByteArrayView o = lecteur.enreg(num);
+            trouve[size_t(num)] =
+                (!texte1.vide() && texte1.position(champ_de(o, t_obs::OBS1, t_obs::L_OBS)) != 0) ||
+                (!texte2.vide() && texte2.position(champ_de(o, t_obs::OBS2, t_obs::L_OBS)) != 0);
         }
     }
 
@@ -198,8 +275,8 @@ void rech_obs(Etat& etat) {
 }
 
 void rech_phy(Etat& etat) {
-    const QString& texte = etat_rech(etat).textes.lphy;
-    if (texte.isEmpty()) return;
+    const TexteCherche texte(etat_rech(etat).textes.lphy);
+    if (texte.vide()) return;
     etat.sel_manu = 0;
     memo_sel(etat, QStringLiteral("sv"));
 
@@ -207,10 +284,10 @@ void rech_phy(Etat& etat) {
     LecteurBlocs lecteur(plantes);
     const qint32 nb = plantes_du_fichier(etat, plantes);
     for (qint32 r = 1; r <= nb; ++r) {
-        const t_fiche f = t_fiche::lire(lecteur.enreg(r));
-        if (f.num_famille() == 0) continue;
+        const QByteArrayView enreg = lecteur.enreg(r);
+        if (famille_de(enreg) == 0) continue;
         // The position found, which dial_ret holds at the end.
-        const int position = position_texte(f.origine, texte);
+        const int position = texte.position(champ_de(enreg, t_fiche::ORIGINE, t_fiche::L_ORIGINE));
         etat.dial_ret = qint16(position);
         etat.sel[size_t(r)][0] = position != 0 ? -1 : 0;
     }

@@ -5,6 +5,7 @@
 #include "jeu_textes.h"
 
 #include "dialogues_texte.h"
+#include "encodage.h"
 #include "erreur.h"
 #include "etat_recherche.h"
 #include "fichier_rec.h"
@@ -55,6 +56,7 @@ class TstTextes : public QObject {
   private slots:
     void comparaisons_data();
     void comparaisons();
+    void pliage_comme_qstring();
     void noms_data();
     void noms();
     void observations_data();
@@ -65,6 +67,8 @@ class TstTextes : public QObject {
     void etat_apres_data();
     void etat_apres();
     void famille_zero_marquee();
+    void numeros_de_famille_data();
+    void numeros_de_famille();
     void donnees_fautives_data();
     void donnees_fautives();
     void table_courte();
@@ -77,32 +81,26 @@ void TstTextes::comparaisons_data() {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<bool>("commence");
     QTest::addColumn<int>("position");
-    QTest::newRow("casse") << "Rosa    "
-                           << "ROS" << true << 1;
-    QTest::newRow("commence pas") << "Rosa    "
-                                  << "osa" << false << 2;
-    QTest::newRow("majuscule accentuée") << "Étoile  "
-                                         << "éto" << true << 1;
-    QTest::newRow("minuscule accentuée") << "étoile  "
-                                         << "ÉTO" << true << 1;
-    QTest::newRow("accents à part") << "Étoile  "
-                                    << "eto" << false << 0;
-    QTest::newRow("accent tapé en trop") << "Etoile  "
-                                         << "éto" << false << 0;
-    QTest::newRow("ligature") << "Œillet  "
-                              << "œil" << true << 1;
-    QTest::newRow("ligature non décomposée") << "Œillet  "
-                                             << "oeil" << false << 0;
-    QTest::newRow("e dans l'o") << "cœur    "
-                                << "CŒUR" << true << 1;
-    QTest::newRow("blancs de fin") << "Rosa    "
-                                   << "rosa  " << true << 1;
-    QTest::newRow("au-delà du champ") << "Rosa    "
-                                      << "rosa     " << false << 0;
-    QTest::newRow("un blanc") << "Rosa    "
-                              << " " << false << 5;
-    QTest::newRow("windows-1252") << "Šárka ÿ"
-                                  << "šÁRKA Ÿ" << true << 1;
+    const auto ligne = [](const char* nom, const QString& champ, const char* texte, bool commence,
+                          int position) {
+        QTest::newRow(nom) << champ << QString::fromUtf8(texte) << commence << position;
+    };
+    ligne("casse", "Rosa    ", "ROS", true, 1);
+    ligne("commence pas", "Rosa    ", "osa", false, 2);
+    ligne("majuscule accentuée", "Étoile  ", "éto", true, 1);
+    ligne("minuscule accentuée", "étoile  ", "ÉTO", true, 1);
+    ligne("accents à part", "Étoile  ", "eto", false, 0);
+    ligne("accent tapé en trop", "Etoile  ", "éto", false, 0);
+    ligne("ligature", "Œillet  ", "œil", true, 1);
+    ligne("ligature non décomposée", "Œillet  ", "oeil", false, 0);
+    ligne("e dans l'o", "cœur    ", "CŒUR", true, 1);
+    ligne("blancs de fin", "Rosa    ", "rosa  ", true, 1);
+    ligne("au-delà du champ", "Rosa    ", "rosa     ", false, 0);
+    ligne("un blanc", "Rosa    ", " ", false, 5);
+    ligne("windows-1252", "Šárka ÿ", "šÁRKA Ÿ", true, 1);
+    ligne("zéro en blanc", QString(QChar(0)) + "Rosa", " r", true, 1);
+    ligne("zéros de fin", QStringLiteral("Rosa") + QChar(0) + QChar(0), "a  ", false, 4);
+    ligne("zéros de fin, sans blanc", QStringLiteral("Rosa") + QChar(0) + QChar(0), "SA", false, 3);
 }
 
 void TstTextes::comparaisons() {
@@ -110,8 +108,35 @@ void TstTextes::comparaisons() {
     QFETCH(QString, texte);
     QFETCH(bool, commence);
     QFETCH(int, position);
-    QCOMPARE(commence_par(champ, texte), commence);
-    QCOMPARE(position_texte(champ, texte), position);
+    const QByteArray octets = encodage::vers_1252(champ);
+    const TexteCherche t(texte);
+    QCOMPARE(t.commence(octets), commence);
+    QCOMPARE(t.position(octets), position);
+}
+
+void TstTextes::pliage_comme_qstring() {
+    // Every byte of a field against every character a user may type, and a
+    // few outside Windows-1252: the same answers as QString's own
+    // case-insensitive search on the decoded text. A zero byte reads as a blank.
+    QString tapes;
+    for (int b = 1; b < 256; ++b)
+        tapes += encodage::depuis_1252(QByteArray(1, char(b)));
+    tapes += QStringLiteral("μſẞΣσςǅ");
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray octets = QByteArray("a") + char(b) + "b";
+        QString champ = encodage::depuis_1252(octets);
+        champ.replace(QChar(0), QChar(' '));
+        for (const QChar c : tapes) {
+            const QString texte = QString(c) + QStringLiteral("b");
+            const TexteCherche t(texte);
+            if (t.position(octets) != int(champ.indexOf(texte, 0, Qt::CaseInsensitive)) + 1 ||
+                t.commence(octets.mid(1)) != champ.mid(1).startsWith(texte, Qt::CaseInsensitive))
+                QFAIL(qPrintable(QStringLiteral("octet %1, texte %2").arg(b).arg(texte)));
+        }
+    }
+    QCOMPARE(TexteCherche(QString()).position("abc"), 1);
+    QVERIFY(TexteCherche(QString()).vide());
+    QVERIFY(!TexteCherche(QStringLiteral(" ")).vide());
 }
 
 void TstTextes::noms_data() {
@@ -355,6 +380,42 @@ void TstTextes::famille_zero_marquee() {
     rech_nom(b.etat);
     QCOMPARE(b.marques(), QList<int>{});
     QCOMPARE(b.colonne(2), QList<int>{});
+}
+
+void TstTextes::numeros_de_famille_data() {
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<int>("numero"); // family number read from the field
+    QTest::newRow("3") << "3" << 3;
+    QTest::newRow("blancs autour") << "  3  " << 3;
+    QTest::newRow("blanc entre les chiffres") << "0 3" << 3;
+    QTest::newRow("lettres après") << "3a" << 3;
+    QTest::newRow("décimales") << "2.6" << 3;
+    QTest::newRow("demi vers le pair") << "2.5" << 2;
+    QTest::newRow("signe +") << "+3" << 3;
+    QTest::newRow("négatif") << "-3" << -3;
+    QTest::newRow("nom") << "Divers" << 0;
+    QTest::newRow("vide") << "" << 0;
+    QTest::newRow("dix chiffres") << "0000000003" << 3;
+    QTest::newRow("au-delà de 32 bits") << "99999999999" << 0;
+}
+
+void TstTextes::numeros_de_famille() {
+    // The family number as the sheet reads it: 0 passes the plant over, 3
+    // is the record "Amaranthacées" of the family file.
+    QFETCH(QString, famille);
+    QFETCH(int, numero);
+    QCOMPARE(valeur_numerique(famille), numero);
+    BancTextes b;
+    t_fiche f = fiche(1);
+    f.famille = famille;
+    FichierRec(b.etat.rep_data + QStringLiteral("jeu.dat"), t_fiche::LONGUEUR).ecrire(1, f.ecrire());
+    b.textes().vfam = QStringLiteral("amaranth");
+    rech_nom(b.etat);
+    QCOMPARE(b.marques().contains(1), numero == 3);
+    b.marquer({});
+    b.textes().lphy = QStringLiteral(" ");
+    rech_phy(b.etat);
+    QCOMPARE(b.marques().contains(1), numero != 0);
 }
 
 void TstTextes::donnees_fautives_data() {
