@@ -4,6 +4,7 @@
 #include "ihm_recherche_note.h"
 #include "jeu_textes.h"
 
+#include "description.h"
 #include "dialogues_texte.h"
 #include "encodage.h"
 #include "erreur.h"
@@ -74,6 +75,7 @@ class TstTextes : public QObject {
     void table_courte();
     void commande_menu();
     void annule_et_annulation();
+    void texte_dans_question();
 };
 
 void TstTextes::comparaisons_data() {
@@ -578,6 +580,36 @@ void TstTextes::annule_et_annulation() {
     QCOMPARE(b.textes().vgen, QString());
     QCOMPARE(b.marques(), QList<int>{});
     QCOMPARE(b.colonne(2), (QList<int>{6, 8}));
+}
+
+void TstTextes::texte_dans_question() {
+    // The description shows the fields of the last text search, and "Texte"
+    // of "Question ..." brings its result back into the selection.
+    BancTextes b;
+    Etat& e = b.etat;
+    b.demarrer();
+    b.note.actions[Dialogue::f_nom_uti] << [&](Etat& et) {
+        etat_rech(et).textes.vfam = QStringLiteral("Bégon");
+        etat_rech(et).textes.vgen = QStringLiteral("Begonia ");
+        cherch_Click(et, Dialogue::f_nom_uti);
+    };
+    exec_menu(e, 2, 1);
+    QCOMPARE(b.marques(), (QList<int>{1, 2}));
+    // The selection edited by hand afterwards.
+    b.marquer({6});
+    cocher_op1(e, 0, 1);
+    QCOMPARE(etat_rech(e).liste_crit, (QStringList{QStringLiteral("Famille commence par Bégon"),
+                                                   QStringLiteral("Genre commence par Begonia ")}));
+    QCOMPARE(b.marques(), (QList<int>{1, 2}));
+    b.marquer({6});
+    b.note.actions[Dialogue::f_crit] << [](Etat& et) {
+        et.dial_ret = 0;
+        etat_rech(et).ihm->cacher(Dialogue::f_crit);
+    };
+    exec_menu(e, 2, 8);
+    QCOMPARE(b.marques(), (QList<int>{1, 2}));
+    QCOMPARE(e.nb_sel, qint16(2));
+    QCOMPARE(e.panneau.aff1, QStringLiteral("2"));
 }
 
 QTEST_GUILESS_MAIN(TstTextes)
