@@ -104,6 +104,7 @@ class TstFTextes : public QObject {
     void regle_nomenclature();
     void vides_a_chaque_recherche();
     void centrage();
+    void champs_ecrits_par_la_logique();
     void parcours_dans_le_programme();
 };
 
@@ -431,6 +432,28 @@ void TstFTextes::centrage() {
     }
     QCOMPARE(places.size(), 6);
     QCOMPARE(places[3] - places[0], QPoint(180, -50));
+}
+
+void TstFTextes::champs_ecrits_par_la_logique() {
+    // Opening a criteria file writes the fields while the dialogs are loaded
+    // and hidden: their boxes show the new texts; a dialog loaded afterwards
+    // starts from them too.
+    BancFenetres b;
+    DialogueRecherche* nom = b.fenetre(Dialogue::f_nom_uti);
+    ChampsTexte& t = etat_rech(b.etat).textes;
+    t.vgen = QStringLiteral("Ros");
+    t.vnfr = QStringLiteral("rose");
+    t.lobs[2] = QStringLiteral("mi-ombre");
+    for (const Dialogue d : {Dialogue::f_nom_uti, Dialogue::f_phy, Dialogue::f_obs})
+        etat_rech(b.etat).ihm->rafraichir(d);
+    QCOMPARE(controle<QLineEdit>(nom, QStringLiteral("vgen"))->text(), QStringLiteral("Ros"));
+    QCOMPARE(controle<QLineEdit>(nom, QStringLiteral("vnfr"))->text(), QStringLiteral("rose"));
+    QCOMPARE(controle<QLineEdit>(b.fenetre(Dialogue::f_obs), QStringLiteral("lobs_2"))->text(),
+             QStringLiteral("mi-ombre"));
+    // What is typed goes back into the fields.
+    auto* vesp = controle<QLineEdit>(nom, QStringLiteral("vesp"));
+    vesp->setText(QStringLiteral("canina"));
+    QCOMPARE(t.vesp, QStringLiteral("canina"));
 }
 
 void TstFTextes::parcours_dans_le_programme() {
