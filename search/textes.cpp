@@ -24,11 +24,14 @@ class LecteurBlocs {
   public:
     explicit LecteurBlocs(FichierRec& f) : f_(f) {}
 
-    QByteArrayView enreg(qint64 n) {
+    // Record n; dernier, when given, is the last record wanted from the
+    // block read for n, so that records far apart do not bring whole blocks.
+    QByteArrayView enreg(qint64 n, qint64 dernier = 0) {
         const qint64 l = f_.longueur();
-        if (premier_ < 1 || n < premier_ || n >= premier_ + BLOC) {
+        if (premier_ < 1 || n < premier_ || n >= premier_ + nombre_) {
             premier_ = n;
-            bloc_ = f_.lire_bloc(n, BLOC);
+            nombre_ = dernier >= n ? qMin(dernier - n + 1, BLOC) : BLOC;
+            bloc_ = f_.lire_bloc(n, nombre_);
         }
         const qint64 debut = (n - premier_) * l;
         if (debut + l <= bloc_.size()) return QByteArrayView(bloc_).sliced(debut, l);
@@ -41,7 +44,7 @@ class LecteurBlocs {
   private:
     FichierRec& f_;
     QByteArray bloc_, court_;
-    qint64 premier_ = 0;
+    qint64 premier_ = 0, nombre_ = 0;
 };
 
 QString fichier_donnees(const Etat& etat, const char* extension) {
@@ -260,8 +263,13 @@ void rech_obs(Etat& etat) {
     std::vector<bool> trouve(nums.empty() ? 0 : size_t(nums.back()) + 1, false);
     {
         LecteurBlocs lecteur(obs);
-        for (const qint16 num : nums) {
-            const QByteArrayView o = lecteur.enreg(num);
+        for (size_t j = 0, k = 0; j < nums.size(); ++j) {
+            const qint16 num = nums[j];
+            // The last record a block read for this one would need.
+            k = qMax(k, j);
+            while (k + 1 < nums.size() && nums[k + 1] - num < BLOC)
+                ++k;
+            const QByteArrayView o = lecteur.enreg(num, nums[k]);
             trouve[size_t(num)] =
                 (!texte1.vide() && texte1.position(champ_de(o, t_obs::OBS1, t_obs::L_OBS)) != 0) ||
                 (!texte2.vide() && texte2.position(champ_de(o, t_obs::OBS2, t_obs::L_OBS)) != 0);

@@ -73,6 +73,7 @@ class TstTextes : public QObject {
     void donnees_fautives_data();
     void donnees_fautives();
     void table_courte();
+    void observations_eloignees();
     void commande_menu();
     void annule_et_annulation();
     void texte_dans_question();
@@ -497,6 +498,35 @@ void TstTextes::table_courte() {
     e.garder_sel = true;
     rech_nom(e);
     QCOMPARE(b.memo(), QByteArray(" 0 \r\n 0 \r\n-1 \r\n 0 \r\n"));
+}
+
+void TstTextes::observations_eloignees() {
+    // Observation numbers far apart and across block edges, in another
+    // order than the plants; the file holds 800 records.
+    BancTextes b;
+    const qint16 nums[8] = {700, 1, 257, 256, 800, 300, 513, 255};
+    QByteArray dat, obs;
+    for (int i = 1; i <= 8; ++i) {
+        t_fiche f = fiche(i);
+        f.famille = QStringLiteral("1");
+        f.num_fiche = nums[i - 1];
+        dat += f.ecrire();
+    }
+    for (int r = 1; r <= 800; ++r) {
+        t_obs o;
+        o.obs1 = QStringLiteral("fiche %1 ").arg(r);
+        obs += o.ecrire();
+    }
+    jeu::ecrire_fichier(b.hote(QStringLiteral("jeu.dat")), dat);
+    jeu::ecrire_fichier(b.hote(QStringLiteral("jeu.obs")), obs);
+    for (int i = 1; i <= 8; ++i) {
+        b.textes().lobs[1] = QStringLiteral("FICHE %1 ").arg(nums[i - 1]);
+        rech_obs(b.etat);
+        QCOMPARE(b.marques(), QList<int>{i});
+    }
+    b.textes().lobs[1] = QStringLiteral("fiche");
+    rech_obs(b.etat);
+    QCOMPARE(b.marques(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 void TstTextes::commande_menu() {
