@@ -14,7 +14,6 @@ using controles_texte::ZoneTexte;
 
 namespace {
 constexpr qint64 BLEU = 0xFF0000;
-constexpr qint64 NOIR_ = 0x000000;
 } // namespace
 
 f_nom_uti::f_nom_uti(Etat& etat, QWidget* principale)
@@ -25,16 +24,16 @@ f_nom_uti::f_nom_uti(Etat& etat, QWidget* principale)
 
     const QString commence = QStringLiteral("Commence par ...");
     etiquette(this, QStringLiteral("Etiquette1_0"), QStringLiteral("Famille"), 420, 360, 1005, 195, BLEU);
-    etiquette(this, QStringLiteral("Etiquette1_1"), commence, 1140, 360, 1395, 195, NOIR_);
+    etiquette(this, QStringLiteral("Etiquette1_1"), commence, 1140, 360, 1395, 195, NOIR);
     vfam_ = new ZoneTexte(this, QStringLiteral("vfam"), 2580, 315, 3000, 330);
     etiquette(this, QStringLiteral("Etiquette1_5"), QStringLiteral("Genre"), 420, 1080, 1005, 195, BLEU);
-    etiquette(this, QStringLiteral("Etiquette1_2"), commence, 1140, 1080, 1395, 195, NOIR_);
+    etiquette(this, QStringLiteral("Etiquette1_2"), commence, 1140, 1080, 1395, 195, NOIR);
     vgen_ = new ZoneTexte(this, QStringLiteral("vgen"), 2580, 990, 3000, 330);
     etiquette(this, QStringLiteral("Etiquette1_6"), QStringLiteral("Espèce"), 420, 1500, 1005, 195, BLEU);
-    etiquette(this, QStringLiteral("Etiquette1_3"), commence, 1140, 1500, 1395, 195, NOIR_);
+    etiquette(this, QStringLiteral("Etiquette1_3"), commence, 1140, 1500, 1395, 195, NOIR);
     vesp_ = new ZoneTexte(this, QStringLiteral("vesp"), 2580, 1440, 3000, 330);
     etiquette(this, QStringLiteral("et_var_1"), QStringLiteral("Cultivar"), 420, 1980, 1005, 195, BLEU);
-    etiquette(this, QStringLiteral("et_var_2"), commence, 1140, 1980, 1395, 195, NOIR_);
+    etiquette(this, QStringLiteral("et_var_2"), commence, 1140, 1980, 1395, 195, NOIR);
     vvar_ = new ZoneTexte(this, QStringLiteral("vvar"), 2580, 1890, 3000, 330);
     // The French-name row is hidden and nothing shows it; its box still
     // takes part in the search, the description and the criteria files.
@@ -42,7 +41,7 @@ f_nom_uti::f_nom_uti(Etat& etat, QWidget* principale)
               BLEU)
         ->hide();
     etiquette(this, QStringLiteral("Etiquette1_9"), QStringLiteral("Contient ..."), 1560, 2580, 1395, 195,
-              NOIR_)
+              NOIR)
         ->hide();
     vnfr_ = new ZoneTexte(this, QStringLiteral("vnfr"), 2580, 2565, 3000, 330);
     vnfr_->hide();

@@ -21,11 +21,11 @@ f_obs::f_obs(Etat& etat, QWidget* principale) : DialogueRecherche(etat, Dialogue
     // The two row titles take the system's window-text colour.
     etiquette(this, QStringLiteral("lab_1"), QStringLiteral("Champs d'Observation N° 1"), 300, 420, 2775, 195,
               -1);
-    etiquette(this, QStringLiteral("Etiquette1_9"), contient, 2520, 420, 1395, 195, 0x000000);
+    etiquette(this, QStringLiteral("Etiquette1_9"), contient, 2520, 420, 1395, 195, NOIR);
     lobs_[1] = new ZoneTexte(this, QStringLiteral("lobs_1"), 240, 600, 4245, 420);
     etiquette(this, QStringLiteral("lab_2"), QStringLiteral("Champs d'Observation N° 2"), 300, 1260, 2775,
               195, -1);
-    etiquette(this, QStringLiteral("Etiquette1_2"), contient, 2580, 1260, 1395, 195, 0x000000);
+    etiquette(this, QStringLiteral("Etiquette1_2"), contient, 2580, 1260, 1395, 195, NOIR);
     lobs_[2] = new ZoneTexte(this, QStringLiteral("lobs_2"), 240, 1440, 4245, 420);
     annul_ = bouton(this, QStringLiteral("annul"), QStringLiteral("Annule"), 2415, 2190, 960, 375);
     cherch_ = bouton(this, QStringLiteral("cherch"), QStringLiteral("Cherche"), 3495, 2190, 960, 375);

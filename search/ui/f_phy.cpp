@@ -18,7 +18,7 @@ f_phy::f_phy(Etat& etat, QWidget* principale) : DialogueRecherche(etat, Dialogue
     taille_twips(3795, 1845);
 
     etiquette(this, QStringLiteral("Etiquette1_9"), QStringLiteral("Contient ..."), 300, 240, 1395, 195,
-              0x000000);
+              NOIR);
     lphy_ = new ZoneTexte(this, QStringLiteral("lphy"), 300, 495, 3165, 420);
     annul_ = bouton(this, QStringLiteral("annul"), QStringLiteral("Annule"), 1395, 1215, 960, 375);
     cherch_ = bouton(this, QStringLiteral("cherch"), QStringLiteral("Cherche"), 2475, 1215, 960, 375);
