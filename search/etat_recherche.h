@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 struct Etat;
 
@@ -22,6 +23,46 @@ struct ChampsTexte {
     std::array<QString, 3> lobs;
 };
 
+// A check box of the multicriteria window as it stands.
+struct CaseRech {
+    bool visible = true;
+    QString caption;
+    qint16 valeur = 0;
+    int haut = 0; // Top in its frame, twips
+};
+
+// The controls of the multicriteria window f_rech that its logic sets; the
+// window mirrors them. Colours are 24-bit values with blue in the high byte.
+struct FenetreRech {
+    FenetreRech();
+    // Tab t = 1..10: its label lab_ongl(t) and its body Onglet(t).
+    std::array<bool, 11> ongl_visible{};
+    std::array<quint32, 11> lab_ongl_fond{}, Onglet_fond{};
+    std::array<bool, 11> lab_ongl_gras{};
+    std::array<int, 11> lab_ongl_hauteur{}; // twips
+    // Second-row tabs 6..10: the mask and its label, shown together.
+    std::array<bool, 11> masque_visible{};
+    std::array<QString, 11> lab_masq;
+    // Frames 1..9 and their boxes Coche1..Coche9: 1..20 in frames 1..3,
+    // 1..9 in frames 4..9.
+    std::array<bool, 10> cadre_visible{};
+    std::array<QString, 10> cadre_titre;
+    std::array<quint32, 10> cadre_couleur{};
+    std::array<std::array<CaseRech, 21>, 10> Coche;
+    // Hover text at the bottom left.
+    QString mess;
+    // Busy flags of the nine box handlers, set while one rewrites its group.
+    std::array<bool, 10> occupe{};
+};
+
+// A record of the criteria index as a search sees it: the flag of plant i
+// (1..3000) at esp[i], 1 when the plant has the value, else 0.
+struct t_ndx {
+    static constexpr int LONGUEUR = 6000;
+    static constexpr int NB_ESP = 3000;
+    std::array<qint16, NB_ESP + 1> esp{};
+};
+
 struct EtatRecherche {
     EtatRecherche();
     // The windows; never null.
@@ -30,6 +71,16 @@ struct EtatRecherche {
     // Multicriteria window f_rech.
     // "Recherche combinée" (op2), below the visible area: no search reads it.
     qint16 op2 = 0;
+    FenetreRech f_rech;
+
+    // Criteria index search: the record read last, the records of the
+    // chosen single-choice values (1..20), and what a refused or broken
+    // search needs to leave the selection as it was.
+    t_ndx ndx_buf;
+    std::array<t_ndx, 21> ndx_cu;
+    std::vector<qint16> marques_avant; // marks before the single-choice step, rows 1..nb_esp
+    bool avant_valide = false;         // marques_avant belongs to the search under way
+    bool rech_refusee = false;         // the single-choice step refused: the multi-choice step too
 
     // Description of the search: the lists Liste1 of the "Question ..."
     // dialog f_crit and of the criteria file dialog f_ope_sav.
