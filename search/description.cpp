@@ -2,16 +2,20 @@
 
 #include "etat.h"
 #include "etat_recherche.h"
+#include "selection.h"
 
 namespace {
 
-// The line of a chosen value: its label, or its number when the criterion
-// has no label for it (a value that only a criteria file can bring).
-QString ligne_valeur(const Etat& etat, int c, int v) {
-    const QString& titre = etat.lib_crit[size_t(c)][0];
+// A chosen value in words: its label, or its number when the criterion has
+// no label for it (a value that only a criteria file can bring).
+QString valeur(const Etat& etat, int c, int v) {
     if (v >= 1 && v <= 20 && !etat.lib_crit[size_t(c)][size_t(v)].isEmpty())
-        return titre + QStringLiteral(" = ") + etat.lib_crit[size_t(c)][size_t(v)];
-    return titre + QStringLiteral(" = ") + QString::number(v);
+        return etat.lib_crit[size_t(c)][size_t(v)];
+    return QString::number(v);
+}
+
+QString ligne_valeur(const Etat& etat, int c, int v) {
+    return etat.lib_crit[size_t(c)][0] + QStringLiteral(" = ") + valeur(etat, c, v);
 }
 
 } // namespace
@@ -56,7 +60,7 @@ void aff_crit(Etat& etat) {
             for (int k = 1; k <= 20; ++k) {
                 if (etat.crit_multi[size_t(c)][size_t(k)] == 0) continue;
                 r.liste_crit << (premier ? ligne_valeur(etat, c, k)
-                                         : QStringLiteral("--- ou ") + etat.lib_crit[size_t(c)][size_t(k)]);
+                                         : QStringLiteral("--- ou ") + valeur(etat, c, k));
                 premier = false;
             }
         }
@@ -74,4 +78,28 @@ void cocher_op1(Etat& etat, int index, qint16 valeur) {
 void f_crit_op1_Click(Etat& etat, int index) {
     (void)index;
     aff_crit(etat);
+}
+
+void f_crit_Form_Activate(Etat& etat) {
+    aff_crit(etat);
+}
+
+void f_crit_bout_Click(Etat& etat, int index) {
+    if (index < 0 || index > 2) return;
+    if (etat.op1[2] == 1) {
+        cocher_op1(etat, 2, 0);
+        const qint32 n = qMin<qint32>(etat.nb_esp, qint32(etat.sel.size()) - 1);
+        for (qint32 i = 1; i <= n; ++i)
+            etat.sel[size_t(i)][0] = -1;
+        etat.nb_sel = etat.nb_esp;
+        // None of the three answers would show just these marks: "Cherche"
+        // runs the ticked searches over them. The dialog shows the page
+        // itself, as the sheet's whole-base selection does.
+        etat.dial_ret = REP_CRIT_BASE_ENTIERE;
+        etat_rech(etat).ihm->cacher(Dialogue::f_crit);
+        remp_liste_sel(etat);
+        return;
+    }
+    etat.dial_ret = qint16(index);
+    etat_rech(etat).ihm->cacher(Dialogue::f_crit);
 }

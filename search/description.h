@@ -16,3 +16,19 @@ void aff_crit(Etat& etat);
 void cocher_op1(Etat& etat, int index, qint16 valeur);
 // Click handler of those boxes: the description again.
 void f_crit_op1_Click(Etat& etat, int index);
+
+// Answers of the "Question ..." dialog in dial_ret: its three buttons, and
+// the answer after a press with "Base entière" ticked, which the dispatcher
+// leaves alone since the dialog has already shown the whole base.
+enum : qint16 {
+    REP_CRIT_CHERCHE = 0,
+    REP_CRIT_ANNULE = 1,
+    REP_CRIT_MULTICRITERE = 2,
+    REP_CRIT_BASE_ENTIERE = 3
+};
+// Activate handler of the dialog (it centres itself first): the description.
+void f_crit_Form_Activate(Etat& etat);
+// Button index pressed: 0 "Cherche", 1 "Annule", 2 "Multicritère ...".
+// With "Base entière" ticked every plant is selected and the selection page
+// is rebuilt, whichever button it was.
+void f_crit_bout_Click(Etat& etat, int index);

@@ -7,21 +7,30 @@
 #include "etat_recherche.h"
 #include "export_selection.h"
 #include "impression_sel.h"
+#include "index_crit.h"
+#include "messages.h"
+#include "multicritere.h"
 #include "onglets.h"
 #include "selection.h"
 #include "serie.h"
 #include "textes.h"
 
-// The multicriteria window itself comes later; loading it reads its tab file.
 void Recherche::charger_f_rech(Etat& etat) {
-    lit_onglets(etat);
-    etat.ongl_cour = 1;
+    f_rech_Form_Load(etat);
 }
 void Recherche::montrer(Etat& etat, Dialogue d) {
     etat_rech(etat).ihm->montrer_modal(etat, d);
 }
 void Recherche::cocher_op1(Etat& etat, int index, qint16 valeur) {
     ::cocher_op1(etat, index, valeur);
+}
+void Recherche::decocher_op2(Etat& etat) {
+    ::decocher_op2(etat);
+}
+// Shown and drawn at once; drawing it is the start of the search.
+void Recherche::f_mess(Etat& etat, bool visible) {
+    etat_rech(etat).ihm->f_mess(visible);
+    if (visible) f_mess_Form_Paint(etat);
 }
 void Recherche::raz_crit(Etat& etat) {
     ::raz_crit(etat);
@@ -63,6 +72,12 @@ void Recherche::rechercher(Etat& etat, Recherche_ r) {
         break;
     case Recherche_::rech_obs:
         rech_obs(etat);
+        break;
+    case Recherche_::rech_cu:
+        rech_cu(etat);
+        break;
+    case Recherche_::rech_cm:
+        rech_cm(etat);
         break;
     default:
         break;

@@ -9,6 +9,10 @@
 #include "f_nom_uti.h"
 #include "f_obs.h"
 #include "f_phy.h"
+#include "f_crit.h"
+#include "f_mess.h"
+#include "f_messag.h"
+#include "f_rech.h"
 
 FenetresRecherche::FenetresRecherche(Etat& etat, QWidget* principale) : etat_(etat), principale_(principale) {
     etat_rech(etat_).ihm = this;
@@ -19,6 +23,7 @@ FenetresRecherche::~FenetresRecherche() {
     if (r.ihm == this) r.ihm = ihm_recherche_muette();
     for (const QPointer<DialogueRecherche>& f : std::as_const(fenetres_))
         delete f.data();
+    delete mess_.data();
 }
 
 DialogueRecherche* FenetresRecherche::creer(Dialogue d) {
@@ -35,6 +40,12 @@ DialogueRecherche* FenetresRecherche::creer(Dialogue d) {
         return new f_phy(etat_, principale_);
     case Dialogue::f_obs:
         return new f_obs(etat_, principale_);
+    case Dialogue::f_rech:
+        return new f_rech(etat_, principale_);
+    case Dialogue::f_crit:
+        return new f_crit(etat_, principale_);
+    case Dialogue::f_messag:
+        return new f_messag(etat_, principale_);
     default:
         return nullptr;
     }
@@ -74,5 +85,10 @@ void FenetresRecherche::rafraichir(Dialogue d) {
 }
 
 void FenetresRecherche::f_mess(bool visible) {
-    (void)visible;
+    if (visible) {
+        if (!mess_) mess_ = new ::f_mess(etat_, principale_);
+        mess_->montrer();
+    } else if (mess_) {
+        mess_->hide();
+    }
 }

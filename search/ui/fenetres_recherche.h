@@ -2,6 +2,7 @@
 // The search side's windows: each is made at its first use and kept, hidden,
 // until the logic unloads it.
 #include "dialogue_recherche.h"
+#include "f_mess.h"
 #include "ihm_recherche.h"
 
 #include <QMap>
@@ -25,6 +26,8 @@ class FenetresRecherche : public IhmRecherche {
     DialogueRecherche* fenetre(Dialogue d);
     // The window when it exists, else null.
     DialogueRecherche* existante(Dialogue d) const { return fenetres_.value(d); }
+    // The progress window once it has been shown, else null.
+    ::f_mess* fenetre_mess() const { return mess_; }
 
   private:
     DialogueRecherche* creer(Dialogue d);
@@ -32,4 +35,5 @@ class FenetresRecherche : public IhmRecherche {
     Etat& etat_;
     QWidget* principale_;
     QMap<Dialogue, QPointer<DialogueRecherche>> fenetres_;
+    QPointer<::f_mess> mess_;
 };

@@ -1,0 +1,67 @@
+#include "f_mess.h"
+
+#include "disques.h"
+#include "etat.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QPainter>
+
+using plateforme::couleur;
+using plateforme::police;
+using plateforme::px;
+using plateforme::rect_twips;
+
+f_mess::f_mess(Etat& etat, QWidget* principale) : QDialog(principale), etat_(etat), principale_(principale) {
+    setObjectName(QStringLiteral("f_mess"));
+    // A title bar without a caption and without a close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QString());
+    setFixedSize(px(7755), px(4440));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, couleur(BLANC));
+    setPalette(p);
+    const QString chemin = plateforme::Disques::courant().hote(etat_.rep_data + QStringLiteral("fd_bt.jpg"));
+    if (!chemin.isEmpty()) fond_.load(chemin);
+
+    Etiquette1_ = new QLabel(QStringLiteral("Recherche en cours ..."), this);
+    Etiquette1_->setObjectName(QStringLiteral("Etiquette1"));
+    Etiquette1_->setGeometry(rect_twips(1575, 1590, 4605, 465));
+    Etiquette1_->setFont(police(QStringLiteral("MS Sans Serif"), 12, true));
+    Etiquette1_->setAlignment(Qt::AlignCenter);
+    Etiquette1_->setAutoFillBackground(true);
+    QPalette e = Etiquette1_->palette();
+    e.setColor(QPalette::Window, couleur(BLANC));
+    e.setColor(QPalette::WindowText, couleur(0x00C000));
+    Etiquette1_->setPalette(e);
+    centrer();
+}
+
+void f_mess::centrer() {
+    if (!principale_) return;
+    const QRect m = principale_->frameGeometry();
+    const QRect f = frameGeometry();
+    move(int(m.left() + m.width() / 2.0 - f.width() / 2.0),
+         int(m.top() + m.height() / 2.0 - f.height() / 2.0));
+}
+
+void f_mess::montrer() {
+    centrer();
+    show();
+    raise();
+    // No event is handled while the search runs: the window is drawn now.
+    repaint();
+}
+
+void f_mess::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    ++dessins_;
+    QPainter p(this);
+    if (!fond_.isNull()) p.drawPixmap(0, 0, fond_);
+    // Forme1, the frame around the text.
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect_twips(810, 960, 5910, 2085).adjusted(0, 0, -1, -1));
+}
