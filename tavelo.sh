@@ -7,7 +7,7 @@ racine=$(pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
 installer() {
-    local paquets=(cmake g++ make qt6-base-dev fonts-liberation2 fonts-dejavu-core poppler-utils)
+    local paquets=(cmake g++ make qt6-base-dev fonts-liberation2 fonts-dejavu-core poppler-utils libsqlite3-dev)
     local manquants=()
     for p in "${paquets[@]}"; do
         dpkg -s "$p" >/dev/null 2>&1 || manquants+=("$p")

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <vector>
 
 struct Etat;
@@ -63,6 +64,30 @@ struct t_ndx {
     std::array<qint16, NB_ESP + 1> esp{};
 };
 
+// A record of the criteria index as read: the flags of plants 1..nb_esp,
+// and whether each of them is 0 or 1.
+struct EnregNdx {
+    t_ndx ndx;
+    bool sain = true;
+};
+
+// The records of the criteria index read so far. They are kept from one
+// search to the next while the file stays as it was (same place, size and
+// status change time, not changed in the last moments) and the plant count
+// too.
+struct CacheNdx {
+    // A file written less than this many milliseconds ago is read afresh at
+    // each search, since it may be written again within the same
+    // millisecond, unseen; tests shorten it.
+    qint64 delai = 2000;
+    // Records read from the file in the run.
+    qint64 lectures = 0;
+    QString chemin, hote;
+    qint64 taille = -1, change = 0;
+    qint32 nb_esp = -1;
+    std::vector<std::unique_ptr<EnregNdx>> enreg; // record r at r - 1
+};
+
 struct EtatRecherche {
     EtatRecherche();
     // The windows; never null.
@@ -81,6 +106,7 @@ struct EtatRecherche {
     std::vector<qint16> marques_avant; // marks before the single-choice step, rows 1..nb_esp
     bool avant_valide = false;         // marques_avant belongs to the search under way
     bool rech_refusee = false;         // the single-choice step refused: the multi-choice step too
+    CacheNdx cache_ndx;
 
     // Description of the search: the lists Liste1 of the "Question ..."
     // dialog f_crit and of the criteria file dialog f_ope_sav.

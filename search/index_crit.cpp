@@ -8,6 +8,8 @@
 #include "ihm.h"
 #include "selection.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 #include <limits>
@@ -15,10 +17,6 @@
 namespace {
 
 const QString TITRE = QStringLiteral("Recherche Multicritère");
-
-qint16 drapeau(const uchar* enreg, qint32 plante) {
-    return qFromLittleEndian<qint16>(enreg + 2 * (plante - 1));
-}
 
 // Plants the search covers: nb_esp, within the rows of sel.
 qint32 plantes(const Etat& etat) {
@@ -34,22 +32,25 @@ QString nom_valeur(const Etat& etat, int c, int v) {
     return QStringLiteral("« %1 » (critère %2), valeur %3").arg(titre.trimmed()).arg(c).arg(v);
 }
 
-// First record of the next criterion in the file, after the records of
-// criterion c; past every record when c comes last.
-qint64 debut_suivant(const Etat& etat, int c) {
-    const qint64 deb = etat.ndx_deb[size_t(c)];
-    qint64 suivant = std::numeric_limits<qint64>::max();
-    for (int autre = 1; autre <= 30; ++autre) {
-        const qint64 d = etat.ndx_deb[size_t(autre)];
-        if (d > deb && d < suivant) suivant = d;
+// For each criterion, the first record of the next criterion in the file,
+// after its own records; past every record for the one that comes last.
+std::array<qint64, 31> debuts_suivants(const Etat& etat) {
+    std::array<qint64, 31> suivant;
+    for (int c = 1; c <= 30; ++c) {
+        const qint64 deb = etat.ndx_deb[size_t(c)];
+        suivant[size_t(c)] = std::numeric_limits<qint64>::max();
+        for (int autre = 1; autre <= 30; ++autre) {
+            const qint64 d = etat.ndx_deb[size_t(autre)];
+            if (d > deb && d < suivant[size_t(c)]) suivant[size_t(c)] = d;
+        }
     }
     return suivant;
 }
 
 // Why the index cannot answer value v of criterion c (record r), or empty.
-QString refus_valeur(const Etat& etat, const FichierNdx& f, int c, int v, qint64 r) {
+QString refus_valeur(const Etat& etat, const FichierNdx& f, qint64 suivant, int c, int v, qint64 r) {
     const qint64 deb = etat.ndx_deb[size_t(c)];
-    if (v < 1 || v > 20 || deb < 1 || r >= debut_suivant(etat, c))
+    if (v < 1 || v > 20 || deb < 1 || r >= suivant)
         return QStringLiteral("La valeur choisie %1 n'existe pas dans l'index des critères.")
             .arg(nom_valeur(etat, c, v));
     if (r > f.nombre())
@@ -71,11 +72,13 @@ QString refus_recherche(const Etat& etat, const FichierNdx& f, bool simples, boo
     if (!f.ouvert())
         return QStringLiteral("Le fichier d'index des critères %1 est introuvable ou illisible.")
             .arg(f.chemin());
+    const std::array<qint64, 31> suivant = debuts_suivants(etat);
     if (simples)
         for (int c = 1; c <= 20; ++c) {
             const int v = etat.crit_val[size_t(c)];
             if (v == 0) continue;
-            const QString r = refus_valeur(etat, f, c, v, qint64(etat.ndx_deb[size_t(c)]) + v - 1);
+            const QString r =
+                refus_valeur(etat, f, suivant[size_t(c)], c, v, qint64(etat.ndx_deb[size_t(c)]) + v - 1);
             if (!r.isEmpty()) return r;
         }
     if (multiples)
@@ -89,10 +92,15 @@ QString refus_recherche(const Etat& etat, const FichierNdx& f, bool simples, boo
                     return QStringLiteral("La valeur %1 est cochée d'un état inconnu (%2).")
                         .arg(nom_valeur(etat, c, k))
                         .arg(coche);
-                const QString r = refus_valeur(etat, f, c, k, qint64(etat.ndx_deb[size_t(c)]) + k);
+                const QString r =
+                    refus_valeur(etat, f, suivant[size_t(c)], c, k, qint64(etat.ndx_deb[size_t(c)]) + k);
                 if (!r.isEmpty()) return r;
             }
     return QString();
+}
+
+QString illisible(const FichierNdx& f) {
+    return QStringLiteral("Le fichier d'index des critères %1 est illisible.").arg(f.chemin());
 }
 
 QString refus_drapeau(const Etat& etat, const FichierNdx& f, qint64 r, int c, int v, qint32 plante,
@@ -126,40 +134,91 @@ void noter_marques(Etat& etat, qint32 n) {
 
 } // namespace
 
-FichierNdx::FichierNdx(const Etat& etat) : chemin_(fichier_donnees(etat, QStringLiteral(".ndx"))) {
-    const QString h = plateforme::Disques::courant().hote(chemin_);
-    if (h.isEmpty()) return;
-    f_.setFileName(h);
-    if (!f_.open(QIODevice::ReadOnly)) return;
-    nombre_ = f_.size() / t_ndx::LONGUEUR;
-    if (nombre_ > 0) {
-        const qint64 taille = nombre_ * t_ndx::LONGUEUR;
-        carte_ = f_.map(0, taille);
-        if (carte_) {
-            octets_ = carte_;
-        } else {
-            lu_ = f_.read(taille);
-            if (lu_.size() != taille) return;
-            octets_ = reinterpret_cast<const uchar*>(lu_.constData());
-        }
+FichierNdx::FichierNdx(Etat& etat, bool vu)
+    : cache_(etat_rech(etat).cache_ndx), chemin_(fichier_donnees(etat, QStringLiteral(".ndx"))),
+      n_(qMin<qint32>(plantes(etat), t_ndx::NB_ESP)) {
+    // Looked at a moment ago, in the same search.
+    if (vu && cache_.chemin == chemin_ && !cache_.hote.isEmpty() && cache_.nb_esp == n_) {
+        nombre_ = cache_.taille / t_ndx::LONGUEUR;
+        ouvert_ = true;
+        return;
     }
+    // The place found last time, while the file is still there.
+    QString h = cache_.chemin == chemin_ ? cache_.hote : QString();
+    QFileInfo info;
+    if (!h.isEmpty()) info = QFileInfo(h);
+    if (h.isEmpty() || !info.isFile()) {
+        h = plateforme::Disques::courant().hote(chemin_);
+        if (!h.isEmpty()) info = QFileInfo(h);
+    }
+    if (h.isEmpty() || !info.isFile()) {
+        oublier();
+        return;
+    }
+    const qint64 taille = info.size();
+    // Any change to the file's contents or times moves its status change
+    // time, which nothing can set back.
+    const qint64 change = info.metadataChangeTime().toMSecsSinceEpoch();
+    const qint64 age = QDateTime::currentMSecsSinceEpoch() - change;
+    if (cache_.chemin != chemin_ || cache_.hote != h || cache_.taille != taille || cache_.change != change ||
+        cache_.nb_esp != n_ || age < cache_.delai || age < 0) {
+        oublier();
+        cache_.chemin = chemin_;
+        cache_.hote = h;
+        cache_.taille = taille;
+        cache_.change = change;
+        cache_.nb_esp = n_;
+    }
+    nombre_ = taille / t_ndx::LONGUEUR;
+    cache_.enreg.resize(size_t(nombre_));
     ouvert_ = true;
 }
 
-FichierNdx::~FichierNdx() {
-    if (carte_) f_.unmap(carte_);
+FichierNdx::~FichierNdx() = default;
+
+void FichierNdx::oublier() {
+    CacheNdx vide;
+    vide.delai = cache_.delai;
+    vide.lectures = cache_.lectures;
+    cache_ = std::move(vide);
 }
 
-void lit_ndx(Etat& etat, const FichierNdx& f, int crit, int val) {
+const EnregNdx* FichierNdx::enreg(qint64 r) {
+    if (r < 1 || r > nombre_) return nullptr;
+    std::unique_ptr<EnregNdx>& place = cache_.enreg[size_t(r - 1)];
+    if (place) return place.get();
+    if (!f_) {
+        f_ = std::make_unique<QFile>(cache_.hote);
+        if (!f_->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return nullptr;
+    }
+    if (!f_->isOpen()) return nullptr;
+    auto e = std::make_unique<EnregNdx>();
+    // The flags past the plant count are never read.
+    qint16* esp = &e->ndx.esp[1];
+    const qint64 octets = 2 * qint64(n_);
+    if (!f_->seek((r - 1) * t_ndx::LONGUEUR) || f_->read(reinterpret_cast<char*>(esp), octets) != octets)
+        return nullptr;
+    if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) qFromLittleEndian<qint16>(esp, n_, esp);
+    ++cache_.lectures;
+    qint16 hors = 0;
+    for (qint32 i = 0; i < n_; ++i)
+        hors |= qint16(esp[i] & ~1);
+    e->sain = hors == 0;
+    place = std::move(e);
+    return place.get();
+}
+
+void lit_ndx(Etat& etat, FichierNdx& f, int crit, int val) {
     if (crit < 1 || crit > 30) throw Erreur(ERR_INDICE, QStringLiteral("critère %1").arg(crit));
     const qint64 r = qint64(etat.ndx_deb[size_t(crit)]) + val - 1;
     if (r < 1 || r > f.nombre())
         throw Erreur(ERR_INDICE, QStringLiteral("%1 : enregistrement %2").arg(f.chemin()).arg(r));
+    const EnregNdx* lu = f.enreg(r);
+    if (!lu) throw Erreur(ERR_ACCES, f.chemin());
     EtatRecherche& e = etat_rech(etat);
     const qint32 n = qMin<qint32>(plantes(etat), t_ndx::NB_ESP);
-    // The flags past the plant count are never read.
-    qFromLittleEndian<qint16>(f.enreg(r), n, &e.ndx_buf.esp[1]);
-    if (crit < 21) std::copy_n(&e.ndx_buf.esp[1], n, &e.ndx_cu[size_t(crit)].esp[1]);
+    std::copy_n(&lu->ndx.esp[1], n, &e.ndx_buf.esp[1]);
+    if (crit < 21) std::copy_n(&lu->ndx.esp[1], n, &e.ndx_cu[size_t(crit)].esp[1]);
 }
 
 void lit_ndx(Etat& etat, int crit, int val) {
@@ -178,23 +237,28 @@ void rech_cu(Etat& etat) {
         // Everything the whole search needs is checked before a mark changes.
         FichierNdx f(etat);
         QString refus = refus_recherche(etat, f, true, true);
+        const EnregNdx* dernier = nullptr;
         for (int c = 1; c <= 20 && refus.isEmpty(); ++c) {
             const int v = etat.crit_val[size_t(c)];
             if (v == 0) continue;
-            lit_ndx(etat, f, c, v);
-            const auto& esp = e.ndx_cu[size_t(c)].esp;
-            // Counting stands in for AND only while every flag is 0 or 1.
-            qint16 hors = 0;
-            for (qint32 i = 1; i <= n; ++i)
-                hors |= qint16(esp[size_t(i)] & ~1);
-            if (hors != 0)
+            const qint64 r = qint64(etat.ndx_deb[size_t(c)]) + v - 1;
+            const EnregNdx* lu = f.enreg(r);
+            if (!lu) {
+                refus = illisible(f);
+            } else if (!lu->sain) {
+                // Counting stands in for AND only while every flag is 0 or 1.
                 for (qint32 i = 1; i <= n; ++i)
-                    if (esp[size_t(i)] & ~1) {
-                        refus = refus_drapeau(etat, f, qint64(etat.ndx_deb[size_t(c)]) + v - 1, c, v, i,
-                                              esp[size_t(i)]);
+                    if (const qint16 d = lu->ndx.esp[size_t(i)]; d & ~1) {
+                        refus = refus_drapeau(etat, f, r, c, v, i, d);
                         break;
                     }
+            } else {
+                std::copy_n(&lu->ndx.esp[1], n, &e.ndx_cu[size_t(c)].esp[1]);
+                dernier = lu;
+            }
         }
+        // As lit_ndx leaves it: the record read last.
+        if (dernier) std::copy_n(&dernier->ndx.esp[1], n, &e.ndx_buf.esp[1]);
         if (!refus.isEmpty()) {
             e.rech_refusee = true;
             refuser(etat, refus);
@@ -252,71 +316,70 @@ void rech_cm(Etat& etat) {
     }
     if (!coches) return;
 
-    FichierNdx f(etat);
-    const qint16 dial_ret_avant = etat.dial_ret;
+    FichierNdx f(etat, avant_valide);
     const auto echec = [&](const QString& pourquoi) {
         remettre_marques(etat, n);
-        etat.dial_ret = dial_ret_avant;
         refuser(etat, pourquoi);
     };
     if (const QString refus = refus_recherche(etat, f, false, true); !refus.isEmpty()) return echec(refus);
 
-    // The records of the ticked values of one criterion, read in place.
-    std::array<const uchar*, 21> ndx_cm{};
-    std::array<int, 21> valeur{};
-    std::array<qint16, t_ndx::NB_ESP + 1> examine{}, trouve{};
-    for (int c = 21; c <= 30; ++c) {
+    // The plants still marked, narrowed criterion by criterion; sel is
+    // changed at the end, so that a damaged record leaves the marks as they were.
+    std::array<qint32, t_ndx::NB_ESP> restants;
+    qint32 restent = 0;
+    for (qint32 i = 1; i <= n; ++i)
+        if (etat.sel[size_t(i)][0] != 0) restants[size_t(restent++)] = i;
+    const qint32 examines = restent;
+    std::array<qint16, t_ndx::NB_ESP + 1> trouve;
+    qint16 dial_ret = etat.dial_ret;
+    for (int c = 21; c <= 30 && restent > 0; ++c) {
         if (etat.crit_multi[size_t(c)][0] != 1) continue;
+        // The records of the ticked values.
+        std::array<const qint16*, 21> ndx_cm{};
         int nb = 0;
-        for (int k = 1; k <= 20; ++k)
-            if (etat.crit_multi[size_t(c)][size_t(k)] == 1) {
-                ++nb;
-                ndx_cm[size_t(nb)] = f.enreg(qint64(etat.ndx_deb[size_t(c)]) + k);
-                valeur[size_t(nb)] = k;
-            }
-        // Plants still marked are examined: a flag 1 under any ticked value keeps them.
-        qint32 restent = 0, dernier = 0;
-        for (qint32 i = 1; i <= n; ++i) {
-            examine[size_t(i)] = etat.sel[size_t(i)][0] != 0 ? -1 : 0;
-            trouve[size_t(i)] = 0;
-            if (examine[size_t(i)]) {
-                ++restent;
-                dernier = i;
-            }
+        for (int k = 1; k <= 20; ++k) {
+            if (etat.crit_multi[size_t(c)][size_t(k)] != 1) continue;
+            const qint64 r = qint64(etat.ndx_deb[size_t(c)]) + k;
+            const EnregNdx* lu = f.enreg(r);
+            if (!lu) return echec(illisible(f));
+            // The flags of the plants examined must be 0 or 1.
+            if (!lu->sain)
+                for (qint32 j = 0; j < restent; ++j)
+                    if (const qint16 d = lu->ndx.esp[size_t(restants[size_t(j)])]; d & ~1)
+                        return echec(refus_drapeau(etat, f, r, c, k, restants[size_t(j)], d));
+            ndx_cm[size_t(++nb)] = lu->ndx.esp.data();
         }
-        if (restent == 0) continue;
-        qint16 hors = 0;
+        // A plant stays when a ticked value's flag is 1 for it.
         if (restent * 8 < n) {
-            // Few plants left: look up their flags alone.
-            for (qint32 i = 1; i <= n; ++i) {
-                if (!examine[size_t(i)]) continue;
-                for (int j = 1; j <= nb; ++j) {
-                    const qint16 d = drapeau(ndx_cm[size_t(j)], i);
-                    hors |= qint16(d & ~1);
-                    trouve[size_t(i)] |= d;
-                }
+            for (qint32 j = 0; j < restent; ++j) {
+                const qint32 i = restants[size_t(j)];
+                qint16 t = 0;
+                for (int v = 1; v <= nb; ++v)
+                    t |= ndx_cm[size_t(v)][i];
+                trouve[size_t(i)] = t;
             }
         } else {
-            // Many: whole records, a form the compiler turns into vector code.
-            for (int j = 1; j <= nb; ++j) {
-                const uchar* p = ndx_cm[size_t(j)];
-                for (qint32 i = 1; i <= n; ++i) {
-                    const qint16 d = qFromLittleEndian<qint16>(p + 2 * (i - 1));
-                    hors |= qint16(d & ~1 & examine[size_t(i)]);
-                    trouve[size_t(i)] |= d;
-                }
+            // Whole records, in loops the compiler turns into vector code.
+            std::copy_n(ndx_cm[1] + 1, n, &trouve[1]);
+            for (int v = 2; v <= nb; ++v) {
+                const qint16* esp = ndx_cm[size_t(v)];
+                for (qint32 i = 1; i <= n; ++i)
+                    trouve[size_t(i)] |= esp[i];
             }
         }
-        if (hors != 0)
-            for (qint32 i = 1; i <= n; ++i)
-                for (int j = 1; examine[size_t(i)] && j <= nb; ++j)
-                    if (const qint16 d = drapeau(ndx_cm[size_t(j)], i); d & ~1)
-                        return echec(refus_drapeau(etat, f,
-                                                   qint64(etat.ndx_deb[size_t(c)]) + valeur[size_t(j)], c,
-                                                   valeur[size_t(j)], i, d));
-        for (qint32 i = 1; i <= n; ++i)
-            if (examine[size_t(i)] && trouve[size_t(i)] == 0) etat.sel[size_t(i)][0] = 0;
         // The match flag of the last plant examined.
-        etat.dial_ret = trouve[size_t(dernier)] != 0 ? -1 : 0;
+        dial_ret = trouve[size_t(restants[size_t(restent - 1)])] != 0 ? -1 : 0;
+        qint32 gardes = 0;
+        for (qint32 j = 0; j < restent; ++j)
+            if (trouve[size_t(restants[size_t(j)])] != 0) restants[size_t(gardes++)] = restants[size_t(j)];
+        restent = gardes;
     }
+    if (restent < examines) {
+        std::array<bool, t_ndx::NB_ESP + 1> garde{};
+        for (qint32 j = 0; j < restent; ++j)
+            garde[size_t(restants[size_t(j)])] = true;
+        for (qint32 i = 1; i <= n; ++i)
+            if (!garde[size_t(i)]) etat.sel[size_t(i)][0] = 0;
+    }
+    etat.dial_ret = dial_ret;
 }

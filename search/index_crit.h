@@ -5,44 +5,52 @@
 // flag per plant (1 has the value, 0 not). Value v of a single-choice
 // criterion c (1..20) is record ndx_deb(c) + v - 1; value v of a
 // multi-choice criterion (21..30) is record ndx_deb(c) + v.
+#include "etat_recherche.h"
+
 #include <QFile>
 #include <QString>
+#include <memory>
 
 struct Etat;
 
-// The index opened for one search: read only, never created, mapped in
-// memory when the platform allows it, read whole otherwise.
+// The index as one search step sees it. It looks at the file when it is
+// made and reads a record the first time a step asks for it, from a file
+// opened once; records already read in the run come from the state's cache
+// while the file stays as it was. The index is read only, never created.
 class FichierNdx {
   public:
-    explicit FichierNdx(const Etat& etat);
+    // vu: the single-choice step of the same search has just looked at
+    // the file, which is then taken as it found it.
+    explicit FichierNdx(Etat& etat, bool vu = false);
     ~FichierNdx();
     FichierNdx(const FichierNdx&) = delete;
     FichierNdx& operator=(const FichierNdx&) = delete;
 
-    // False when the file is missing or cannot be read.
+    // False when the file is missing.
     bool ouvert() const { return ouvert_; }
     // Whole records in the file.
     qint64 nombre() const { return nombre_; }
-    // The 6000 bytes of record r, 1 <= r <= nombre().
-    const uchar* enreg(qint64 r) const { return octets_ + (r - 1) * 6000; }
+    // Record r (1..nombre()); null when it cannot be read.
+    const EnregNdx* enreg(qint64 r);
     // Windows form, for the messages.
     const QString& chemin() const { return chemin_; }
 
   private:
+    void oublier();
+
+    CacheNdx& cache_;
     QString chemin_;
-    QFile f_;
-    QByteArray lu_;
-    const uchar* octets_ = nullptr;
-    uchar* carte_ = nullptr;
+    qint32 n_ = 0;
     qint64 nombre_ = 0;
     bool ouvert_ = false;
+    std::unique_ptr<QFile> f_;
 };
 
 // Reads record ndx_deb(crit) + val - 1 into ndx_buf, and copies it into
 // ndx_cu(crit) for a single-choice criterion. Callers pass the value for a
 // single-choice criterion and the value plus 1 for a multi-choice one.
-// The record must exist (failure 9 otherwise).
-void lit_ndx(Etat& etat, const FichierNdx& f, int crit, int val);
+// The record must exist and be readable (failure 9, 75 otherwise).
+void lit_ndx(Etat& etat, FichierNdx& f, int crit, int val);
 // The same, opening the index for this record alone (failure 53 when it is missing).
 void lit_ndx(Etat& etat, int crit, int val);
 
