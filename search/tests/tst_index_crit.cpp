@@ -433,6 +433,59 @@ class TstIndexCrit : public QObject {
         QCOMPARE(marques(e), (QList<int>{1, 2, 3}));
     }
 
+    // Records read once are kept while the file stays as it was; a file
+    // changed, removed or just written is looked at again.
+    void enregistrements_gardes() {
+        Etat& e = *etat_;
+        CacheNdx& cache = etat_rech(e).cache_ndx;
+        // The index was written a moment ago: read at each search.
+        choisir(Choix{{1, 1}}, Coches{{21, {1, 3}}});
+        chercher();
+        const qint64 lus = cache.lectures;
+        QCOMPARE(lus, 3);
+        chercher();
+        QCOMPARE(cache.lectures, 2 * lus);
+        // As an installed data set, older: the records read are kept.
+        cache.delai = 0;
+        chercher();
+        chercher();
+        QCOMPARE(cache.lectures, 2 * lus);
+        QCOMPARE(marques(e), (QList<int>{1, 3}));
+        // Another value: only its record is read.
+        e.crit_val[1] = 3;
+        chercher();
+        QCOMPARE(cache.lectures, 2 * lus + 1);
+        QCOMPARE(marques(e), QList<int>{});
+        // Fewer plants: the records hold fewer flags, read again.
+        qint64 avant = cache.lectures;
+        e.nb_esp = 2;
+        e.sel.resize(3);
+        e.crit_val[1] = 1;
+        chercher();
+        QCOMPARE(cache.lectures, avant + 3);
+        QCOMPARE(marques(e), QList<int>{1});
+        e.nb_esp = 8;
+        e.sel.resize(9);
+        // The file rewritten, so a moment ago: value 1 of criterion 1 now
+        // has plants 1 and 4, and the new flags are read.
+        cache.delai = 2000;
+        QByteArray ndx = index_fixture();
+        poser(ndx, 1, 2, 0, 0);
+        poser(ndx, 1, 3, 0, 0);
+        poser(ndx, 1, 4, 1, 0);
+        ecrire_index(ndx);
+        avant = cache.lectures;
+        chercher();
+        QCOMPARE(cache.lectures, avant + 3);
+        QCOMPARE(marques(e), (QList<int>{1, 4}));
+        // The file gone: the search is refused, the marks stay.
+        QVERIFY(QFile::remove(hote("jeu.ndx")));
+        chercher();
+        QCOMPARE(ihm_.messages.size(), 1);
+        QVERIFY(ihm_.messages[0].contains("introuvable"));
+        QCOMPARE(marques(e), (QList<int>{1, 4}));
+    }
+
     // A damaged flag of a plant that the multi-choice step does not examine
     // is never read, and does not stop the search.
     void drapeau_non_lu() {
