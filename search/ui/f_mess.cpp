@@ -4,6 +4,7 @@
 #include "etat.h"
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -49,15 +50,21 @@ void f_mess::centrer() {
 
 void f_mess::montrer() {
     centrer();
+    peint_ = false;
     show();
     raise();
-    // No event is handled while the search runs: the window is drawn now.
-    repaint();
+    // The search that follows handles no event: the window is put on the
+    // screen and drawn now. Only the window system's events are handled
+    // here, neither timers nor the user's input.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
+    if (!peint_) repaint();
 }
 
 void f_mess::paintEvent(QPaintEvent* e) {
     QDialog::paintEvent(e);
     ++dessins_;
+    peint_ = true;
     QPainter p(this);
     if (!fond_.isNull()) p.drawPixmap(0, 0, fond_);
     // Forme1, the frame around the text.

@@ -28,4 +28,5 @@ class f_mess : public QDialog {
     QPixmap fond_;
     QLabel* Etiquette1_ = nullptr;
     int dessins_ = 0;
+    bool peint_ = false;
 };
