@@ -472,7 +472,8 @@ void TstFTextes::parcours_dans_le_programme() {
     piloter(QStringLiteral("f_nom_uti"), [&](DialogueRecherche* d) {
         QCOMPARE(d->parentWidget(), p.mdi.get());
         auto* vfam = controle<QLineEdit>(d, QStringLiteral("vfam"));
-        QCOMPARE(QApplication::focusWidget(), vfam);
+        // The focus arrives with the activation, which a slow build may still be waiting for.
+        QTRY_COMPARE(QApplication::focusWidget(), vfam);
         taper(QApplication::focusWidget(), QStringLiteral("BÉGONIA"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
