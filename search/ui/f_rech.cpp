@@ -89,8 +89,11 @@ f_rech::f_rech(Etat& etat, QWidget* principale) : DialogueRecherche(etat, Dialog
     taille_twips(LARGEUR, HAUTEUR);
     setMouseTracking(true);
     // The grey page under the frames, which the current tab joins.
-    forme(this, QStringLiteral("page_grise"), rect_twips(765, 720, 7650, 5310), BLANC)->lower();
+    QFrame* page = forme(this, QStringLiteral("page_grise"), rect_twips(765, 720, 7650, 5310), BLANC);
     construire_onglets();
+    // The page hides the foot of the second-row tabs; the first row and the
+    // masks stand in front of it.
+    page->stackUnder(Onglet_[1]);
     construire_cadres();
     construire_bas();
     rafraichir();
