@@ -83,6 +83,49 @@ class TstListesFenetres : public QObject {
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(esp));
     }
 
+    // A genus list moves its own selection on Up, Down, Home and End; each
+    // move refills the species list and loads its first species.
+    void touches_dans_les_genres_data() {
+        QTest::addColumn<int>("depart");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<int>("especes");
+        QTest::addColumn<int>("plante");
+        QTest::newRow("bas") << 0 << int(Qt::Key_Down) << 1 << 1 << 1;
+        QTest::newRow("haut") << 1 << int(Qt::Key_Up) << 0 << 2 << 3;
+        QTest::newRow("debut") << 1 << int(Qt::Key_Home) << 0 << 2 << 3;
+        QTest::newRow("fin") << 0 << int(Qt::Key_End) << 1 << 1 << 1;
+        QTest::newRow("haut sur le premier") << 0 << int(Qt::Key_Up) << 0 << 2 << 3;
+        QTest::newRow("bas sur le dernier") << 1 << int(Qt::Key_Down) << 1 << 1 << 1;
+    }
+    void touches_dans_les_genres() {
+        QFETCH(int, depart);
+        QFETCH(int, touche);
+        QFETCH(int, genre);
+        QFETCH(int, especes);
+        QFETCH(int, plante);
+        Etat& e = p_->etat;
+        auto* gen = liste("liste_gen", 0);
+        auto* esp = liste("liste_esp", 0);
+        if (depart != 0) cliquer(gen, depart);
+        QCOMPARE(gen->currentRow(), depart);
+        // The second species of Begonia current, so that a refill shows.
+        if (depart == 0) cliquer(esp, 1);
+        gen->setFocus();
+        QTest::keyClick(gen, Qt::Key(touche));
+        QCOMPARE(gen->currentRow(), genre);
+        QCOMPARE(e.panneau.liste_gen[0].index(), genre);
+        QCOMPARE(esp->count(), especes);
+        QCOMPARE(esp->currentRow(), genre == depart && depart == 0 ? 1 : 0);
+        if (genre != depart) {
+            QCOMPARE(int(e.esp_cour), plante);
+            QCOMPARE(e.fiche.espec.trimmed(), esp->item(0)->text().section(' ', 1));
+        } else {
+            // No move: the lists and the sheet keep what they showed.
+            QCOMPARE(int(e.esp_cour), depart == 0 ? 2 : 1);
+        }
+    }
+
     void page_de_selection() {
         Etat& e = p_->etat;
         QTest::mouseClick(bouton(4), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);

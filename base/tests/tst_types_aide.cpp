@@ -164,6 +164,12 @@ void TestTypesAide::choix_dans_les_listes() {
 
     QTest::mouseClick(l0->viewport(), Qt::LeftButton, {}, l0->visualItemRect(l0->item(1)).center());
     QCOMPARE(etiquette(&t, "Def")->text(), etat.aide.rec_ty1.ty1_def[7]);
+    // Up and Down move through the terms as clicks do.
+    l0->setFocus();
+    QTest::keyClick(l0, Qt::Key_Up);
+    QCOMPARE(etiquette(&t, "Def")->text(), etat.aide.rec_ty1.ty1_def[3]);
+    QTest::keyClick(l0, Qt::Key_Down);
+    QCOMPARE(etiquette(&t, "Def")->text(), etat.aide.rec_ty1.ty1_def[7]);
 
     // A row of list 1 is read in the list in use, list 0: row 0 is term 3.
     QTest::mouseClick(l1->viewport(), Qt::LeftButton, {}, l1->visualItemRect(l1->item(0)).center());

@@ -152,6 +152,9 @@ void f_com_fich::creer_pages() {
         liste_esp_[k] = new ListeBox(p.liste_esp[k], liste_[k]);
         liste_esp_[k]->setObjectName(QStringLiteral("liste_esp_%1").arg(k));
         liste_esp_[k]->setGeometry(rect_twips(esp[k].l, esp[k].t, esp[k].w, esp[k].h));
+        // Up and Down in a species list go through nav_liste, which steps to
+        // the next genus at the ends; a genus list moves on its own.
+        liste_esp_[k]->fleches_au_gestionnaire(true);
 
         const QColor texte = k == 2 ? couleur(TEXTE_SERIE) : QColor();
         for (ListeBox* b : {liste_gen_[k], liste_esp_[k]}) {

@@ -88,7 +88,7 @@ void ListeBox::mouseMoveEvent(QMouseEvent* e) {
 void ListeBox::keyPressEvent(QKeyEvent* e) {
     const int code = code_touche(e->key());
     emit touche(code, etat_shift(e->modifiers()));
-    if (code == 38 || code == 40)
+    if (fleches_au_gestionnaire_ && (code == 38 || code == 40))
         return; // the handler moves the selection
     const int avant = currentRow();
     QListWidget::keyPressEvent(e);

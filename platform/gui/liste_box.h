@@ -3,8 +3,8 @@
 // selected index; the box mirrors it and reports the user's actions, in the
 // order of the window designs: the selection moves to the clicked item
 // before the mouse-down report, and a key is reported before the list moves
-// its selection for it. Up and Down are left to the handler of touche(),
-// which moves the selection itself.
+// its selection for it. A list box moves its own selection on every key,
+// Up and Down included, unless its handler takes those two over.
 #include "liste_triee.h"
 
 #include <QListWidget>
@@ -18,6 +18,10 @@ class ListeBox : public QListWidget {
     ListeTriee& modele() { return modele_; }
     // Shows the model again when it changed.
     void synchroniser();
+    // When true, Up and Down are only reported: the handler of touche()
+    // moves the selection itself (the species lists step to the next genus
+    // at their ends).
+    void fleches_au_gestionnaire(bool oui) { fleches_au_gestionnaire_ = oui; }
 
   signals:
     // The selection changed by a click or a key (the model already holds it).
@@ -38,6 +42,7 @@ class ListeBox : public QListWidget {
     ListeTriee& modele_;
     quint64 version_ = ~quint64(0);
     bool en_synchro_ = false;
+    bool fleches_au_gestionnaire_ = false;
 };
 
 } // namespace plateforme
