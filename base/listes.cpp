@@ -114,9 +114,15 @@ void remp_liste_gen(Etat& etat, qint16 page, qint16 n) {
             const auto ligne = [&] {
                 return QStringLiteral("%1, %2, %3").arg(nom.texte).arg(premier).arg(nombre);
             };
-            if (nombre < 0 || nombre >= 1000 || premier < 1) throw Erreur(ERR_INDICE, ligne());
-            const qint64 numero = premier * 1000 + nombre;
-            if (numero > std::numeric_limits<qint32>::max()) throw Erreur(ERR_DEPASSEMENT, ligne());
+            if (nombre < 0 || nombre >= 1000 || (premier < 1 && nombre > 0)) throw Erreur(ERR_INDICE, ligne());
+            qint64 numero = premier * 1000 + nombre;
+            if (nombre == 0) {
+                // A genus without species never reads its first record: any
+                // first number will do, one that fits nothing is kept as 0.
+                if (premier < 1 || numero > std::numeric_limits<qint32>::max()) numero = 0;
+            } else if (numero > std::numeric_limits<qint32>::max()) {
+                throw Erreur(ERR_DEPASSEMENT, ligne());
+            }
             genres.push_back({nom.texte, qint32(numero)});
         }
     }

@@ -92,6 +92,12 @@ void TstListes::genres_valides_data() {
         << QByteArray("\"Celosia\",6,1") << QStringList{"Celosia"} << QList<qint32>{6001};
     QTest::newRow("nombre 0") << QByteArray("\"Dahlia\",7,0\r\n") << QStringList{"Dahlia"}
                               << QList<qint32>{7000};
+    QTest::newRow("nombre 0, premier 0") << QByteArray("\"Dahlia\",0,0\r\n") << QStringList{"Dahlia"}
+                                         << QList<qint32>{0};
+    QTest::newRow("nombre 0, premier negatif") << QByteArray("\"Dahlia\",-5,0\r\n") << QStringList{"Dahlia"}
+                                               << QList<qint32>{0};
+    QTest::newRow("nombre 0, premier au-dela de 32 bits")
+        << QByteArray("\"Dahlia\",2147484,0\r\n") << QStringList{"Dahlia"} << QList<qint32>{0};
     QTest::newRow("999 especes") << QByteArray("\"Dahlia\",1,999\r\n") << QStringList{"Dahlia"}
                                  << QList<qint32>{1999};
     QTest::newRow("limite 32 bits") << QByteArray("\"Zea\",2147483,647\r\n") << QStringList{"Zea"}
@@ -128,7 +134,7 @@ void TstListes::genres_invalides_data() {
     QTest::newRow("premier 0") << QByteArray("\"A\",0,2\r\n") << int(ERR_INDICE);
     QTest::newRow("premier negatif") << QByteArray("\"A\",-5,2\r\n") << int(ERR_INDICE);
     QTest::newRow("premier en texte") << QByteArray("\"A\",\"x\",2\r\n") << int(ERR_INDICE);
-    QTest::newRow("code au-dela de 32 bits") << QByteArray("\"A\",2147484,0\r\n") << int(ERR_DEPASSEMENT);
+    QTest::newRow("code au-dela de 32 bits") << QByteArray("\"A\",2147484,1\r\n") << int(ERR_DEPASSEMENT);
     QTest::newRow("premier au-dela de 32 bits")
         << QByteArray("\"A\",99999999999,1\r\n") << int(ERR_DEPASSEMENT);
     QTest::newRow("mauvaise ligne apres une bonne")
