@@ -16,8 +16,9 @@ bool est_blanc(char c) { return c == ' ' || c == '\t'; }
 bool est_fin_ligne(char c) { return c == '\r' || c == '\n'; }
 
 // Leading decimal number of an item, with an optional sign and "." as the
-// decimal point; ok tells whether the whole item is that number.
-double valeur_numerique(const QByteArray& s, bool* entier_ok) {
+// decimal point; ok tells whether the whole item is that number, and
+// trop_grand whether that number is too large for any type (400 digits).
+double valeur_numerique(const QByteArray& s, bool* entier_ok, bool* trop_grand) {
     qsizetype i = 0;
     while (i < s.size() && est_blanc(s[i]))
         ++i;
@@ -25,8 +26,11 @@ double valeur_numerique(const QByteArray& s, bool* entier_ok) {
     if (i < s.size() && (s[i] == '-' || s[i] == '+'))
         ++i;
     const qsizetype chiffres = i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+    bool partie_entiere = false; // a digit other than 0 before the point
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        partie_entiere = partie_entiere || s[i] != '0';
         ++i;
+    }
     bool des_chiffres = i > chiffres;
     if (i < s.size() && s[i] == '.') {
         ++i;
@@ -40,7 +44,15 @@ double valeur_numerique(const QByteArray& s, bool* entier_ok) {
             *entier_ok = false;
         return 0;
     }
-    const double v = s.mid(debut, i - debut).toDouble();
+    bool converti = false;
+    double v = s.mid(debut, i - debut).toDouble(&converti);
+    if (!converti) {
+        // The conversion fails only beyond the range of a double: too
+        // large a whole part, or a fraction too small, which reads as 0.
+        if (trop_grand)
+            *trop_grand = partie_entiere;
+        v = 0;
+    }
     qsizetype j = i;
     while (j < s.size() && est_blanc(s[j]))
         ++j;
@@ -158,9 +170,10 @@ QString LecteurTexte::lire_texte() {
 qint16 LecteurTexte::lire_entier() {
     bool quote;
     const QByteArray s = item(quote, true);
-    const double v = valeur_numerique(s, nullptr);
+    bool trop_grand = false;
+    const double v = valeur_numerique(s, nullptr, &trop_grand);
     const qint64 n = arrondi_pair(v);
-    if (n < -32768 || n > 32767)
+    if (trop_grand || n < -32768 || n > 32767)
         throw Erreur(ERR_DEPASSEMENT, QString::fromLatin1(s));
     return qint16(n);
 }
@@ -172,7 +185,11 @@ Variant LecteurTexte::lire_variant() {
     v.texte = encodage::depuis_1252(s);
     if (!quote && !s.isEmpty()) {
         bool entier_ok = false;
-        const double d = valeur_numerique(s, &entier_ok);
+        bool trop_grand = false;
+        const double d = valeur_numerique(s, &entier_ok, &trop_grand);
+        // A number that fits no type fails as it is read.
+        if (entier_ok && trop_grand)
+            throw Erreur(ERR_DEPASSEMENT, v.texte);
         if (entier_ok) {
             v.nombre = true;
             v.valeur = d;

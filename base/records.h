@@ -18,7 +18,8 @@ void ecrire_entier(QByteArray& rec, int offset, qint16 v);
 // Leading number of a text: blanks skipped, "." as the decimal point, 0 when
 // the text does not begin with a number; rounded half to even.
 int valeur_numerique(const QString& s);
-// The same, without rounding.
+// The same, without rounding; a number too large for a double gives an
+// infinity, which valeur_numerique turns into 0.
 double valeur_reelle(const QString& s);
 
 // Plant record of the ".dat" file.

@@ -102,6 +102,47 @@ class TstFichiers : public QObject {
         QVERIFY_THROWS_EXCEPTION(Erreur, grand.lire_entier());
     }
 
+    // Numbers too large for their type fail with 6 as they are read, even
+    // beyond the range of any type; a tiny fraction is 0, and an item that
+    // is not wholly a number stays a text.
+    void nombres_trop_grands_data() {
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<bool>("variant");
+        QTest::addColumn<int>("erreur");
+        QTest::addColumn<QString>("texte");
+        const QByteArray chiffres(400, '9');
+        QTest::newRow("entier 40000") << QByteArray("40000") << false << 6 << QString();
+        QTest::newRow("entier 400 chiffres") << chiffres << false << 6 << QString();
+        QTest::newRow("entier -400 chiffres") << "-" + chiffres << false << 6 << QString();
+        QTest::newRow("entier 400 zeros puis 5") << QByteArray(400, '0') + "5" << false << 0 << QString("5");
+        QTest::newRow("variant 400 chiffres") << chiffres << true << 6 << QString();
+        QTest::newRow("variant fraction minuscule") << "0." + QByteArray(400, '0') + "1" << true << 0 << QString("0");
+        QTest::newRow("variant chiffres puis lettres") << chiffres + "x" << true << 0 << QString(chiffres + "x");
+        QTest::newRow("variant entre guillemets") << "\"" + chiffres + "\"" << true << 0 << QString(chiffres);
+    }
+    void nombres_trop_grands() {
+        QFETCH(QByteArray, item);
+        QFETCH(bool, variant);
+        QFETCH(int, erreur);
+        QFETCH(QString, texte);
+        LecteurTexte l = LecteurTexte::depuis_octets(item + "\r\n");
+        int recu = 0;
+        QString lu;
+        try {
+            if (variant) {
+                const Variant v = l.lire_variant();
+                lu = v.nombre ? QString::number(v.valeur) : v.texte;
+            } else {
+                lu = QString::number(l.lire_entier());
+            }
+        } catch (const Erreur& e) {
+            recu = e.numero();
+        }
+        QCOMPARE(recu, erreur);
+        if (erreur == 0)
+            QCOMPARE(lu, texte);
+    }
+
     void ecriture() {
         QCOMPARE(EcrivainTexte::format_entier(0), QString(" 0 "));
         QCOMPARE(EcrivainTexte::format_entier(25), QString(" 25 "));
