@@ -8,11 +8,18 @@
 
 QString fichier_donnees(const Etat& etat, const QString& ext) { return etat.rep_data + etat.nom_base + ext; }
 
+qint64 longueur_donnees(const QString& chemin) {
+    const qint64 longueur = plateforme::longueur_fichier(chemin);
+    if (longueur < 0) {
+        const int n = plateforme::echec_lecture(chemin);
+        throw Erreur(n != 0 ? n : int(ERR_ACCES), chemin);
+    }
+    return longueur;
+}
+
 qint16 calcule_nb_esp(const Etat& etat) {
     const QString chemin = fichier_donnees(etat, QStringLiteral(".dat"));
-    const qint64 longueur = plateforme::longueur_fichier(chemin);
-    if (longueur < 0)
-        throw Erreur(ERR_FICHIER_ABSENT, chemin);
+    const qint64 longueur = longueur_donnees(chemin);
     // A record cut short at the end is no plant.
     const qint64 n = longueur / t_fiche::LONGUEUR;
     if (n > 32767)

@@ -7,6 +7,9 @@ struct Etat;
 
 // rep_data & nom_base & ext.
 QString fichier_donnees(const Etat& etat, const QString& ext);
+// Length of a data file in bytes: a missing file fails with 53, a folder
+// in its place with 75.
+qint64 longueur_donnees(const QString& chemin);
 // Whole plant records in the plant file; a missing file fails with 53.
 qint16 calcule_nb_esp(const Etat& etat);
 // ".lco": 21 texts for each of the 30 criteria into lib_crit; nb_val_crit.

@@ -85,15 +85,16 @@ qint32 Variant::long_() const {
 
 LecteurTexte::LecteurTexte(const QString& chemin) {
     const QString h = plateforme::Disques::courant().hote(chemin);
-    const QFileInfo info(h);
-    if (h.isEmpty() || !info.absoluteDir().exists())
-        throw Erreur(ERR_CHEMIN, chemin);
     QFile f(h);
-    if (!info.exists())
-        throw Erreur(ERR_FICHIER_ABSENT, chemin);
-    if (!info.isFile() || !f.open(QIODevice::ReadOnly))
-        throw Erreur(ERR_ACCES, chemin);
+    // Only a plain file is opened (a pipe would wait for a writer); a file
+    // that is there but cannot be read is 75, not "not found".
+    if (h.isEmpty() || !QFileInfo(h).isFile() || !f.open(QIODevice::ReadOnly)) {
+        const int n = plateforme::echec_lecture(chemin);
+        throw Erreur(n != 0 ? n : int(ERR_ACCES), chemin);
+    }
     donnees_ = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw Erreur(ERR_ACCES, chemin);
 }
 
 LecteurTexte LecteurTexte::depuis_octets(QByteArray octets) {

@@ -9,9 +9,7 @@
 
 void complete_obs(Etat& etat) {
     const QString chemin = fichier_donnees(etat, QStringLiteral(".obs"));
-    const qint64 longueur = plateforme::longueur_fichier(chemin);
-    if (longueur < 0)
-        throw Erreur(ERR_FICHIER_ABSENT, chemin);
+    const qint64 longueur = longueur_donnees(chemin);
     // A last record cut short counts: it is completed with zeros, not overwritten.
     const qint64 n = (longueur + t_obs::LONGUEUR - 1) / t_obs::LONGUEUR;
     const bool partiel = longueur % t_obs::LONGUEUR != 0;

@@ -4,13 +4,16 @@
 #include "erreur.h"
 #include "etat.h"
 #include "fichier_rec.h"
+#include "lecture_interdite.h"
 #include "maintenance.h"
 #include "records.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 class TstDonnees : public QObject {
     Q_OBJECT
@@ -64,6 +67,54 @@ class TstDonnees : public QObject {
         } catch (const Erreur& err) {
             QCOMPARE(err.numero(), 53);
         }
+    }
+
+    // A plant or observation file that is there but is a folder, or cannot
+    // be read, is an access failure (75), not a missing file.
+    void plantes_et_observations_inaccessibles_data() {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<bool>("dossier");
+        QTest::addColumn<int>("erreur");
+        QTest::newRow("dossier des plantes") << "b.dat" << true << 75;
+        QTest::newRow("dossier des observations") << "b.obs" << true << 75;
+        QTest::newRow("observations illisibles") << "b.obs" << false << 75;
+    }
+    void plantes_et_observations_inaccessibles() {
+        QFETCH(QString, fichier);
+        QFETCH(bool, dossier);
+        QFETCH(int, erreur);
+        QTemporaryDir d;
+        Etat e;
+        e.rep_data = plateforme::Disques::courant().windows(d.path()) + "\\";
+        e.nom_base = QStringLiteral("b");
+        e.nb_esp = 3;
+        QFile plantes(d.filePath("b.dat"));
+        QVERIFY(plantes.open(QIODevice::WriteOnly));
+        plantes.write(QByteArray(3 * 1224, '\0'));
+        plantes.close();
+        QFile obs(d.filePath("b.obs"));
+        QVERIFY(obs.open(QIODevice::WriteOnly));
+        obs.write(QByteArray(1560, 'o'));
+        obs.close();
+        QVERIFY(QFile::remove(d.filePath(fichier)));
+        std::unique_ptr<LectureInterdite> interdite;
+        if (dossier) {
+            QVERIFY(QDir(d.path()).mkdir(fichier));
+        } else {
+            QVERIFY(QFile(d.filePath(fichier)).open(QIODevice::WriteOnly));
+            interdite = std::make_unique<LectureInterdite>(d.filePath(fichier));
+            if (!interdite->efficace()) QSKIP("every file can be read here");
+        }
+        int recu = 0;
+        try {
+            if (fichier == "b.dat")
+                calcule_nb_esp(e);
+            else
+                complete_obs(e);
+        } catch (const Erreur& err) {
+            recu = err.numero();
+        }
+        QCOMPARE(recu, erreur);
     }
 
     void titres_des_criteres() {

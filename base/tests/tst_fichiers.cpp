@@ -4,8 +4,10 @@
 #include "erreur.h"
 #include "fichier_rec.h"
 #include "fichier_texte.h"
+#include "lecture_interdite.h"
 #include "records.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +99,29 @@ class TstFichiers : public QObject {
             QFAIL("a missing folder must fail");
         } catch (const Erreur& e) {
             QCOMPARE(e.numero(), 76);
+        }
+        // A folder, or a file that cannot be read, where a text file should be.
+        QVERIFY(QDir(dir_.path()).mkdir("dossier.txt"));
+        try {
+            LecteurTexte dossier(win("dossier.txt"));
+            QFAIL("a folder must fail");
+        } catch (const Erreur& e) {
+            QCOMPARE(e.numero(), 75);
+        }
+        QFile illisible(dir_.filePath("illisible.txt"));
+        QVERIFY(illisible.open(QIODevice::WriteOnly));
+        illisible.write("1\r\n");
+        illisible.close();
+        {
+            LectureInterdite interdite(dir_.filePath("illisible.txt"));
+            if (interdite.efficace()) {
+                try {
+                    LecteurTexte l(win("illisible.txt"));
+                    QFAIL("an unreadable file must fail");
+                } catch (const Erreur& e) {
+                    QCOMPARE(e.numero(), 75);
+                }
+            }
         }
         LecteurTexte grand = LecteurTexte::depuis_octets("40000\r\n");
         QVERIFY_THROWS_EXCEPTION(Erreur, grand.lire_entier());

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <filesystem>
 
 namespace plateforme {
 
@@ -169,6 +170,31 @@ bool fichier_existe(const QString& chemin) {
         return false;
     QFile f(h);
     return QFileInfo(h).isFile() && f.open(QIODevice::ReadOnly);
+}
+
+int echec_lecture(const QString& chemin) {
+    namespace fs = std::filesystem;
+    const QString h = Disques::courant().hote(chemin);
+    if (h.isEmpty())
+        return 76;
+    const fs::path p(QFile::encodeName(h).toStdString());
+    std::error_code ec;
+    const fs::file_status etat = fs::status(p, ec);
+    if (ec) {
+        if (ec == std::errc::no_such_file_or_directory) {
+            std::error_code ec_parent;
+            return fs::is_directory(p.parent_path(), ec_parent) ? 53 : 76;
+        }
+        if (ec == std::errc::not_a_directory)
+            return 76;
+        // A folder of the path that may not be searched, and the like.
+        return 75;
+    }
+    // A pipe is never opened: it would wait for a writer.
+    if (!fs::is_regular_file(etat))
+        return 75;
+    QFile f(h);
+    return f.open(QIODevice::ReadOnly) ? 0 : 75;
 }
 
 qint64 longueur_fichier(const QString& chemin) {

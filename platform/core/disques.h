@@ -60,5 +60,10 @@ qint64 longueur_fichier(const QString& chemin);
 // without regard to case, in alphabetical order as a file list box shows
 // them; empty when the folder does not exist.
 QStringList lister_fichiers(const QString& dossier, const QString& motif);
+// Why a file cannot be opened for reading, by the numbers of the file
+// conventions: 76 when the drive is not mapped or a folder of the path is
+// missing, 53 when nothing of that name exists, 75 when a folder or anything
+// but a plain file stands there or it cannot be read; 0 when it can be read.
+int echec_lecture(const QString& chemin);
 
 } // namespace plateforme

@@ -73,6 +73,21 @@ class TstDisques : public QObject {
         QCOMPARE(lister_fichiers(QStringLiteral("Q:\\"), "*.crt"), QStringList());
     }
 
+    // Why a file cannot be read, by the numbers of the file conventions.
+    void echecs_de_lecture() {
+        const QString w = Disques::courant().windows(dir_.path());
+        QDir(dir_.path()).mkpath("lecture/dossier");
+        QFile f(dir_.filePath("lecture/f.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QCOMPARE(echec_lecture(w + "\\lecture\\f.txt"), 0);
+        QCOMPARE(echec_lecture(w + "\\lecture\\absent.txt"), 53);
+        QCOMPARE(echec_lecture(w + "\\lecture\\dossier"), 75);
+        QCOMPARE(echec_lecture(w + "\\lecture\\sans\\x.txt"), 76);
+        QCOMPARE(echec_lecture(w + "\\lecture\\f.txt\\x.txt"), 76);
+        QCOMPARE(echec_lecture(QStringLiteral("Q:\\x.txt")), 76);
+    }
+
     void liste_triee() {
         ListeTriee l;
         QCOMPARE(l.ajouter("Zinnia", 1), 0);
