@@ -22,10 +22,8 @@ QString sans_barre_finale(QString d) {
 QString resoudre_casse(const QString& base, const QStringList& parties) {
     QString chemin = base;
     for (const QString& partie : parties) {
-        if (partie.isEmpty() || partie == ".")
-            continue;
         const QString direct = chemin.endsWith('/') ? chemin + partie : chemin + '/' + partie;
-        if (partie == ".." || QFileInfo::exists(direct)) {
+        if (QFileInfo::exists(direct)) {
             chemin = direct;
             continue;
         }
@@ -123,7 +121,19 @@ QString Disques::hote(const QString& chemin) const {
         return QString();
     // "C:x" is relative to the drive's current folder, which is its root here.
     const bool dossier = reste.endsWith('\\');
-    const QStringList parties = reste.split('\\', Qt::SkipEmptyParts);
+    // "." and ".." are resolved here, as Windows does, so that a path never
+    // climbs above the root of its drive: "D:\..\x" is "D:\x".
+    QStringList parties;
+    for (const QString& partie : reste.split('\\', Qt::SkipEmptyParts)) {
+        if (partie == QStringLiteral("."))
+            continue;
+        if (partie == QStringLiteral("..")) {
+            if (!parties.isEmpty())
+                parties.removeLast();
+            continue;
+        }
+        parties << partie;
+    }
     QString h = resoudre_casse(it->dossier, parties);
     if (dossier && !h.endsWith('/'))
         h += '/';

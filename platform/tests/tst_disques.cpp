@@ -43,6 +43,30 @@ class TstDisques : public QObject {
         QDir::setCurrent(ancien);
     }
 
+    // ".." never leaves the folder mapped as the drive, as on Windows.
+    void points_dans_les_chemins_data() {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QString>("attendu"); // relative to the drive's folder
+        QTest::newRow("racine puis ..") << "D:\\..\\evasion\\" << "evasion/";
+        QTest::newRow("plus de .. que de niveaux") << "D:\\a\\..\\..\\..\\b" << "b";
+        QTest::newRow(". et .. au milieu") << "D:\\a\\.\\b\\..\\c" << "a/c";
+        QTest::newRow("seulement ..") << "D:\\..\\.." << "";
+        QTest::newRow("sans lecteur") << "\\..\\x" << "x";
+    }
+    void points_dans_les_chemins() {
+        QFETCH(QString, chemin);
+        QFETCH(QString, attendu);
+        Disques d;
+        const QString racine = dir_.filePath("lecteur_d");
+        QDir().mkpath(racine);
+        d.monter('D', racine);
+        const QString ancien = QDir::currentPath();
+        QDir::setCurrent(racine);
+        const QString h = d.hote(chemin);
+        QDir::setCurrent(ancien);
+        QCOMPARE(h, attendu.isEmpty() ? racine : racine + "/" + attendu);
+    }
+
     void creation_de_dossiers() {
         const QString w = Disques::courant().windows(dir_.path());
         QCOMPARE(creer_dossier(w + "\\neuf\\"), 0);
