@@ -4,6 +4,21 @@ Erreur::Erreur(int numero, QString detail) : numero_(numero), detail_(std::move(
     what_ = message().toUtf8();
 }
 
+namespace {
+// Longest detail shown whole: a long Windows path still fits.
+constexpr qsizetype DETAIL_MAX = 120;
+} // namespace
+
+QString detail_lisible(const QString& detail) {
+    QString d = detail.size() > DETAIL_MAX
+                    ? detail.left(DETAIL_MAX / 2) + QChar(0x2026) + detail.right(DETAIL_MAX / 2 - 1)
+                    : detail;
+    for (QChar& c : d)
+        if (c.unicode() < 32 || c.unicode() == 127)
+            c = QLatin1Char(' ');
+    return d;
+}
+
 QString Erreur::signification(int numero) {
     switch (numero) {
     case ERR_DEPASSEMENT:
@@ -36,6 +51,6 @@ QString Erreur::signification(int numero) {
 QString Erreur::message() const {
     QString m = QStringLiteral("Erreur d'exécution N° %1 :\n%2").arg(numero_).arg(signification(numero_));
     if (!detail_.isEmpty())
-        m += QStringLiteral("\n") + detail_;
+        m += QStringLiteral("\n") + detail_lisible(detail_);
     return m;
 }

@@ -19,6 +19,12 @@ enum NumErreur : int {
     ERR_IMPRIMANTE = 482,    // no printer
 };
 
+// A detail (a path or an item read from a file) as a message shows it: line
+// breaks and other control characters as blanks, and a long one cut in its
+// middle with an ellipsis, so that both ends stay readable and the box
+// stays on the screen.
+QString detail_lisible(const QString& detail);
+
 class Erreur : public std::exception {
   public:
     explicit Erreur(int numero, QString detail = QString());

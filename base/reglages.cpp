@@ -83,7 +83,7 @@ bool verif_rep(Etat& etat, QString chemin) {
     etat.ihm->sablier(false);
     if (echec == 0)
         return true;
-    etat.ihm->message(QStringLiteral("Erreur lors de la tentative d'accès au répertoire ") + chemin +
+    etat.ihm->message(QStringLiteral("Erreur lors de la tentative d'accès au répertoire ") + detail_lisible(chemin) +
                           QStringLiteral("\n\rN° ") + QStringLiteral(" %1").arg(echec),
                       MB_EXCLAMATION, QStringLiteral("Lumbra Ovra"));
     return false;

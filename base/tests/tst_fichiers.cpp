@@ -168,6 +168,24 @@ class TstFichiers : public QObject {
             QCOMPARE(lu, texte);
     }
 
+    // The message of a failure shows its detail whole when it is short, and
+    // cut in its middle, on one line, when it is an item of a megabyte.
+    void message_d_erreur() {
+        const QString court = QStringLiteral("C:\\annu\\data\\b.gn1");
+        QCOMPARE(Erreur(53, court).message(), "Erreur d'exécution N° 53 :\nFichier introuvable\n" + court);
+        QCOMPARE(Erreur(62).message(), QString("Erreur d'exécution N° 62 :\nL'entrée dépasse la fin de fichier"));
+        const QString item = "\"d\u00e9but" + QString(1 << 20, 'a') + "\r\n" + QString(1000, 'b') + "fin";
+        const QString m = Erreur(9, item).message();
+        QVERIFY2(m.size() < 200, qPrintable(QString::number(m.size())));
+        QCOMPARE(m.count('\n'), 2);
+        QVERIFY(m.contains("\n\"d\u00e9butaaa"));
+        QVERIFY(m.contains(QStringLiteral("aaa\u2026bbb")));
+        QVERIFY(m.endsWith("bbbfin"));
+        // Exactly at the limit nothing is cut.
+        const QString juste(120, 'c');
+        QVERIFY(Erreur(76, juste).message().endsWith("\n" + juste));
+    }
+
     void ecriture() {
         QCOMPARE(EcrivainTexte::format_entier(0), QString(" 0 "));
         QCOMPARE(EcrivainTexte::format_entier(25), QString(" 25 "));

@@ -131,6 +131,22 @@ class TstReglages : public QObject {
         QFile::remove(dir_.filePath("lumbra.ini"));
     }
 
+    // A user folder of a megabyte (a lumbra.ini of one long line) is shown
+    // cut in its middle, both ends kept, on one line.
+    void verif_rep_chemin_immense() {
+        Etat e;
+        IhmNote ihm;
+        e.ihm = &ihm;
+        const QString chemin = "Q:\\debut" + QString(1 << 20, 'x') + "\r\nfin\\";
+        QVERIFY(!verif_rep(e, chemin));
+        QCOMPARE(ihm.messages.size(), 1);
+        const QString m = ihm.messages.at(0);
+        QVERIFY2(m.size() < 250, qPrintable(QString::number(m.size())));
+        QVERIFY(m.startsWith("Erreur lors de la tentative d'accès au répertoire Q:\\debutxxx"));
+        QVERIFY(m.contains(QStringLiteral("xxx\u2026xxx")));
+        QVERIFY(m.contains("xx  fin\\\n\rN°  68"));
+    }
+
     void cree_rep_uti_signale() {
         Etat e;
         IhmNote ihm;
