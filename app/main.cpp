@@ -1,4 +1,5 @@
 #include "demarrage.h"
+#include "f_MDI.h"
 
 #include <QApplication>
 
@@ -10,5 +11,11 @@ int main(int argc, char** argv) {
     Programme programme;
     if (!Main(programme, arguments.join(' ')))
         return 1;
-    return app.exec();
+    // Ended before the event loop ran: nothing would end that loop.
+    if (programme.mdi->termine())
+        return programme.mdi->code_sortie();
+    const int code = app.exec();
+    // A failure that ended the program from inside a modal window's loop
+    // still ends it with its code.
+    return programme.mdi->code_sortie() != 0 ? programme.mdi->code_sortie() : code;
 }

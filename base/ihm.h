@@ -55,4 +55,7 @@ class Ihm {
     }
     // Ends the program at once.
     virtual void terminer() {}
+    // Ends the program at once after a failure that nothing handled; the
+    // program's exit code then tells of the failure.
+    virtual void terminer_sur_echec() { terminer(); }
 };

@@ -281,5 +281,10 @@ void f_MDI::terminer() {
     // Only a running event loop has anything to end; a stray request would
     // end the next one at once.
     if (QThread::currentThread()->loopLevel() > 0)
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(code_sortie_);
+}
+
+void f_MDI::terminer_sur_echec() {
+    code_sortie_ = 1;
+    terminer();
 }

@@ -33,8 +33,11 @@ class f_MDI : public QMainWindow, public Ihm {
     void copier_photo() override;
     int imprimer(const plateforme::Impression& doc) override;
     void terminer() override;
+    void terminer_sur_echec() override;
 
     bool termine() const { return termine_; }
+    // 0, or 1 once a failure that nothing handled has ended the program.
+    int code_sortie() const { return code_sortie_; }
     // Menu entry of a group and index ("menu2_10"); the top menus are "menu_1".."menu_5".
     QAction* entree(int groupe, int index) const;
     QMenu* menu_haut(int i) const { return menus_[i]; }
@@ -74,5 +77,6 @@ class f_MDI : public QMainWindow, public Ihm {
     f_fond* fond_ = nullptr;
     gene* gene_ = nullptr;
     bool termine_ = false;
+    int code_sortie_ = 0;
     bool dans_verrou_ = false;
 };
