@@ -34,7 +34,8 @@ class Ihm {
         (void)invite, (void)titre;
         return defaut;
     }
-    // Loads a picture into the photo box: 0, or 481 when it is no picture.
+    // Loads a picture into the photo box: 0; 53, 75 or 76 when the file
+    // cannot be read; 481 when it is read but is no picture.
     virtual int charger_photo(const QString& chemin_hote) {
         (void)chemin_hote;
         return 0;

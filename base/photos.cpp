@@ -1,6 +1,7 @@
 #include "photos.h"
 
 #include "disques.h"
+#include "erreur.h"
 #include "etat.h"
 #include "ihm.h"
 #include "records.h"
@@ -117,6 +118,9 @@ void aff_photo(Etat& etat) {
         if (!plateforme::dossier_existe(dossier) || !plateforme::fichier_existe(fichier)) continue;
         const QString hote = plateforme::Disques::courant().hote(fichier);
         const int err = etat.ihm->charger_photo(hote);
+        // The same failures met while loading it (the file gone or made
+        // unreadable since, a read error on the disc) are failed tries too.
+        if (err == ERR_FICHIER_ABSENT || err == ERR_ACCES || err == ERR_CHEMIN) continue;
         if (err == 0) {
             p.photo = hote;
         } else {

@@ -8,6 +8,7 @@
 #include "fiche.h"
 #include "ihm.h"
 #include "jeu_listes.h"
+#include "lecture_interdite.h"
 #include "liste_box.h"
 #include "listes.h"
 #include "photos.h"
@@ -287,6 +288,37 @@ class TestComFich : public QObject {
         QCOMPARE(ihm.messages, QStringList{QStringLiteral("Une erreur N° 481 s'est produite")});
         QVERIFY(panneau->image_photo().isNull());
         QCOMPARE(label("aff3")->text(), QStringLiteral(" 1 / 1"));
+    }
+
+    // What loading a picture reports: a file that cannot be read is told
+    // apart from a file that is read but is no picture.
+    void chargement_des_photos() {
+        QDir().mkpath(tmp.path() + "/dossier.jpg");
+        ecrire(tmp.path() + "/illisible.jpg", QByteArray(10, 'x'));
+        QCOMPARE(panneau->charger_photo(ima2 + "/1/0003_1.jpg"), 0);
+        QCOMPARE(panneau->image_photo().size(), QSize(300, 416));
+        QCOMPARE(panneau->charger_photo(ima2 + "/1/0004_1.jpg"), 481);
+        QVERIFY(panneau->image_photo().isNull());
+        QCOMPARE(panneau->charger_photo(ima2 + "/1/absente.jpg"), 53);
+        QCOMPARE(panneau->charger_photo(ima2 + "/9/absente.jpg"), 76);
+        QCOMPARE(panneau->charger_photo(tmp.path() + "/dossier.jpg"), 75);
+        QVERIFY(panneau->image_photo().isNull());
+        LectureInterdite interdite(tmp.path() + "/illisible.jpg");
+        if (interdite.efficace()) QCOMPARE(panneau->charger_photo(tmp.path() + "/illisible.jpg"), 75);
+    }
+
+    // A photograph that cannot be read in the first folder: the CD's copy is
+    // shown, without a message.
+    void photo_illisible_puis_cd() {
+        const QString cd = tmp.path() + "/cd/1/0003_1.jpg";
+        QDir().mkpath(QFileInfo(cd).absolutePath());
+        QVERIFY(photographie(QColor(0x40, 0x60, 0xd0), QSize(200, 280)).save(cd, "JPG"));
+        LectureInterdite interdite(ima2 + "/1/0003_1.jpg");
+        if (!interdite.efficace()) QSKIP("every file can be read here");
+        montrer_plante(1);
+        QVERIFY(ihm.messages.isEmpty());
+        QCOMPARE(panneau->image_photo().size(), QSize(200, 280));
+        QCOMPARE(label("aff3")->text(), QStringLiteral(" 1 / 3"));
     }
 
     void zoom() {

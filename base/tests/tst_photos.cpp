@@ -25,12 +25,14 @@ class IhmTest : public Ihm {
     QList<Message> messages;
     QStringList charges;    // paths given to charger_photo, "" for a clear
     QStringList illisibles; // paths that are no picture
+    QMap<QString, int> echecs; // paths that fail to load, with their number
     QList<Zone> zones;
     int copies = 0;
 
     void message(const QString& t, int c, const QString& ti) override { messages.append({t, c, ti}); }
     int charger_photo(const QString& chemin) override {
         charges << chemin;
+        if (echecs.contains(QDir::cleanPath(chemin))) return echecs.value(QDir::cleanPath(chemin));
         return illisibles.contains(chemin) ? 481 : 0;
     }
     void rafraichir(Zone z, int) override { zones << z; }
@@ -178,6 +180,35 @@ class TestPhotos : public QObject {
         // The remaining steps still run; nothing is shown as loaded.
         QCOMPARE(etat->panneau.legend, etat->rec_obs.legende[1]);
         QVERIFY(etat->panneau.photo.isEmpty());
+        QCOMPARE(etat->panneau.aff3, QStringLiteral(" 1 / 2"));
+    }
+
+    // A file of the first folder that fails as it is loaded (gone, or made
+    // unreadable, since it was found) is a failed try: the CD folder comes
+    // next, silently.
+    void chargement_rate_data() {
+        QTest::addColumn<int>("echec");
+        QTest::newRow("illisible") << 75;
+        QTest::newRow("disparu") << 53;
+        QTest::newRow("dossier disparu") << 76;
+    }
+    void chargement_rate() {
+        QFETCH(int, echec);
+        plante(3, 2);
+        ecrire(dans_ima2("1/0003_1.jpg"));
+        ecrire(dans_cd("1/0003_1.jpg"));
+        ihm.echecs.insert(QDir::cleanPath(dans_ima2("1/0003_1.jpg")), echec);
+        aff_photo(*etat);
+        QVERIFY(ihm.messages.isEmpty());
+        QCOMPARE(QDir::cleanPath(etat->panneau.photo), QDir::cleanPath(dans_cd("1/0003_1.jpg")));
+        QCOMPARE(etat->panneau.legend, etat->rec_obs.legende[1]);
+        // In neither folder: silence and no picture.
+        ihm.echecs.insert(QDir::cleanPath(dans_cd("1/0003_1.jpg")), echec);
+        etat->panneau.legend = QStringLiteral("ancienne");
+        aff_photo(*etat);
+        QVERIFY(ihm.messages.isEmpty());
+        QVERIFY(etat->panneau.photo.isEmpty());
+        QCOMPARE(etat->panneau.legend, QStringLiteral("ancienne"));
         QCOMPARE(etat->panneau.aff3, QStringLiteral(" 1 / 2"));
     }
 

@@ -4,6 +4,7 @@
 #include "etat.h"
 #include "f_zoom.h"
 #include "gardien.h"
+#include "image_fichier.h"
 #include "liste_box.h"
 #include "listes.h"
 #include "photos.h"
@@ -11,7 +12,6 @@
 #include "twips.h"
 
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -384,11 +384,10 @@ int f_com_fich::charger_photo(const QString& chemin_hote) {
         photo_->fixer_image(QImage());
         return 0;
     }
-    QImageReader lecteur(chemin_hote);
-    lecteur.setAutoTransform(true);
-    const QImage image = lecteur.read();
+    QImage image;
+    const int n = plateforme::lire_image(chemin_hote, image);
     photo_->fixer_image(image);
-    return image.isNull() ? 481 : 0;
+    return n;
 }
 
 void f_com_fich::focus_liste(int page) {

@@ -182,9 +182,10 @@ bool fichier_existe(const QString& chemin) {
     return QFileInfo(h).isFile() && f.open(QIODevice::ReadOnly);
 }
 
-int echec_lecture(const QString& chemin) {
+int echec_lecture(const QString& chemin) { return echec_lecture_hote(Disques::courant().hote(chemin)); }
+
+int echec_lecture_hote(const QString& h) {
     namespace fs = std::filesystem;
-    const QString h = Disques::courant().hote(chemin);
     if (h.isEmpty())
         return 76;
     const fs::path p(QFile::encodeName(h).toStdString());

@@ -65,5 +65,7 @@ QStringList lister_fichiers(const QString& dossier, const QString& motif);
 // missing, 53 when nothing of that name exists, 75 when a folder or anything
 // but a plain file stands there or it cannot be read; 0 when it can be read.
 int echec_lecture(const QString& chemin);
+// The same for a host path.
+int echec_lecture_hote(const QString& hote);
 
 } // namespace plateforme
