@@ -33,6 +33,48 @@ int abandonner(QPrinter& imprimante, QPainter& p, const QString& pdf) {
 
 } // namespace
 
+QStringList couper_ligne(const QString& texte, double largeur, const QFontMetricsF& m) {
+    QStringList pieces;
+    QString reste = texte;
+    for (;;) {
+        qsizetype fin = reste.size();
+        while (fin > 0 && reste.at(fin - 1) == QLatin1Char(' '))
+            --fin;
+        if (fin == 0 || m.horizontalAdvance(reste.left(fin)) <= largeur) {
+            pieces << reste;
+            return pieces;
+        }
+        // The longest beginning that fits; at least one character, so that
+        // a character wider than the page still moves on.
+        qsizetype bas = 1, haut = fin;
+        while (bas < haut) {
+            const qsizetype milieu = (bas + haut + 1) / 2;
+            if (m.horizontalAdvance(reste.left(milieu)) <= largeur)
+                bas = milieu;
+            else
+                haut = milieu - 1;
+        }
+        // A blank at or before the edge, after some text, breaks the line there.
+        if (bas >= fin) {
+            // One character wider than the page: it goes alone.
+            pieces << reste;
+            return pieces;
+        }
+        qsizetype blanc = bas;
+        while (blanc > 0 && !(reste.at(blanc) == QLatin1Char(' ') && reste.at(blanc - 1) != QLatin1Char(' ')))
+            --blanc;
+        if (blanc == 0) {
+            pieces << reste.left(bas);
+            reste = reste.mid(bas);
+            continue;
+        }
+        pieces << reste.left(blanc);
+        while (blanc < reste.size() && reste.at(blanc) == QLatin1Char(' '))
+            ++blanc;
+        reste = reste.mid(blanc);
+    }
+}
+
 int imprimer(const Impression& doc) {
     const QString pdf = qEnvironmentVariable("TAVELO_PDF");
     std::unique_ptr<QPrinter> imprimante;
@@ -67,13 +109,17 @@ int imprimer(const Impression& doc) {
             break;
         case OpImpression::Ligne: {
             const QFontMetricsF m(p.font(), imprimante.get());
-            if (y + m.height() > hauteur_page) {
-                if (!imprimante->newPage()) return abandonner(*imprimante, p, pdf);
-                y = 0;
-            }
             const double x = (op.colonne - 1) * m.averageCharWidth();
-            p.drawText(QPointF(x, y + m.ascent()), op.texte);
-            y += m.lineSpacing();
+            // A line too long for the page goes on at the same column on the
+            // next lines rather than running past the printable edge.
+            for (const QString& piece : couper_ligne(op.texte, page.width() - x, m)) {
+                if (y + m.height() > hauteur_page) {
+                    if (!imprimante->newPage()) return abandonner(*imprimante, p, pdf);
+                    y = 0;
+                }
+                p.drawText(QPointF(x, y + m.ascent()), piece);
+                y += m.lineSpacing();
+            }
             break;
         }
         case OpImpression::Page:

@@ -1,9 +1,13 @@
 // The printer service: the default printer, or a PDF file named by TAVELO_PDF.
 #include "imprimante.h"
+#include "twips.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +75,75 @@ class TstImprimante : public QObject {
         QCOMPARE(plateforme::imprimer(long_doc), 0);
         qunsetenv("TAVELO_PDF");
         QVERIFY(QFileInfo(pdf).size() > 16 * 1024);
+    }
+
+    // Lines broken so that none runs past the width: at a blank when one
+    // fits, at the edge itself in a run without blanks; nothing is lost.
+    void coupure_des_lignes_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("largeur"); // in average characters
+        QTest::addColumn<QStringList>("attendu"); // empty: only the general checks
+        const QString mot = QString("abcdefghijklmnopqrs").repeated(5); // 95 letters
+        QTest::newRow("courte") << "Une ligne courte" << 60 << QStringList{"Une ligne courte"};
+        QTest::newRow("vide") << "" << 60 << QStringList{""};
+        QTest::newRow("blancs au-dela du bord") << "fin" + QString(200, ' ') << 60
+                                                << QStringList{"fin" + QString(200, ' ')};
+        QTest::newRow("aux blancs") << "alpha beta  gamma delta" << 12
+                                    << QStringList{"alpha beta", "gamma delta"};
+        QTest::newRow("mot de 95 lettres") << mot << 60 << QStringList();
+        QTest::newRow("texte puis mot trop long") << "court " + mot << 60 << QStringList();
+        QTest::newRow("observation") << QString("Floraison abondante de juin aux gelées, ").repeated(8) << 90
+                                     << QStringList();
+        QTest::newRow("plus etroit qu'une lettre") << "mmm" << 0 << QStringList{"m", "m", "m"};
+    }
+    void coupure_des_lignes() {
+        QFETCH(QString, texte);
+        QFETCH(int, largeur);
+        QFETCH(QStringList, attendu);
+        const QFontMetricsF m(plateforme::police("arial", 10));
+        const double l = largeur * m.averageCharWidth();
+        const QStringList pieces = plateforme::couper_ligne(texte, l, m);
+        if (!attendu.isEmpty())
+            QCOMPARE(pieces, attendu);
+        QString tout;
+        for (const QString& p : pieces) {
+            QString visible = p;
+            while (visible.endsWith(' '))
+                visible.chop(1);
+            if (visible.size() > 1)
+                QVERIFY2(m.horizontalAdvance(visible) <= l, qPrintable(p));
+            tout += p;
+        }
+        // Only blanks at the breaks go.
+        QCOMPARE(QString(tout).remove(' '), QString(texte).remove(' '));
+        if (attendu.isEmpty())
+            QVERIFY(pieces.size() > 1);
+    }
+
+    // A word longer than the page, printed at size 10 from column 10, is
+    // printed whole, over two lines.
+    void mot_plus_long_que_la_page() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString mot = QString("mw").repeated(47) + "FIN";
+        plateforme::Impression d;
+        d.police("arial", 10, false, false);
+        d.ligne(mot, 10);
+        d.ligne("Ligne suivante", 10);
+        d.fin();
+        const QString pdf = dir_.filePath("mot.pdf");
+        qputenv("TAVELO_PDF", pdf.toLocal8Bit());
+        QCOMPARE(plateforme::imprimer(d), 0);
+        qunsetenv("TAVELO_PDF");
+        QProcess t;
+        t.start("pdftotext", {pdf, "-"});
+        QVERIFY(t.waitForFinished(30000));
+        const QStringList lignes =
+            QString::fromUtf8(t.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(lignes.size() >= 3, qPrintable(lignes.join('|')));
+        QVERIFY2(lignes.at(0).size() < mot.size(), qPrintable(lignes.join('|')));
+        QCOMPARE(lignes.at(0) + lignes.at(1), mot);
+        QCOMPARE(lignes.at(2), QString("Ligne suivante"));
     }
 
     void sans_imprimante() {
