@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace plateforme {
 
@@ -39,6 +42,21 @@ QString boite_saisie(QWidget* parent, const QString& invite, const QString& titr
     d.setTextValue(defaut);
     d.setOkButtonText(QStringLiteral("OK"));
     d.setCancelButtonText(QStringLiteral("Annuler"));
+    // An input box is narrow by default, and the window manager cuts a title
+    // that does not fit its title bar: the box is made wide enough for its
+    // title in bold with room for the bar's icon and buttons, and for its
+    // prompt on one line, within the screen.
+    QFont gras = d.font();
+    gras.setBold(true);
+    const QFontMetrics m(gras);
+    int largeur = qMax(d.sizeHint().width(), m.horizontalAdvance(titre) + 10 * m.height());
+    if (const QScreen* ecran = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        largeur = qMin(largeur, ecran->availableGeometry().width() * 9 / 10);
+    // The box's own layout sets its least size: the prompt's label carries it.
+    if (auto* etiquette = d.findChild<QLabel*>()) {
+        const QMargins marges = d.layout() ? d.layout()->contentsMargins() : QMargins();
+        etiquette->setMinimumWidth(largeur - marges.left() - marges.right());
+    }
     if (d.exec() != QDialog::Accepted)
         return QString();
     return d.textValue();
