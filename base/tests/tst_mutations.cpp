@@ -86,10 +86,13 @@ class TstMutations : public QObject {
         ligne("reglages en dossier", "tavelo.ini", Dossier, 75);
         ligne("reglages illisibles", "tavelo.ini", Illisible, 75);
         ligne("reglages, 400 chiffres", "tavelo.ini", Remplace, 6, "\r\n0\r\n", "\r\n" + chiffres + "\r\n");
-        ligne("reglages, 400 chiffres en variant", "tavelo.ini", Remplace, 6, "\r\n100\r\n", "\r\n" + chiffres + "\r\n");
+        ligne("reglages, 400 chiffres en variant", "tavelo.ini", Remplace, 6, "\r\n100\r\n",
+              "\r\n" + chiffres + "\r\n");
         ligne("reglages, guillemet ouvert", "tavelo.ini", Remplace, 62, "\"b\"", "\"b");
-        ligne("reglages, dossier utilisateur d'un mega", "tavelo.ini", Remplace, 76, "\\uti\\", "\\" + mega + "\\");
-        ligne("reglages, photos par dossier en texte", "tavelo.ini", Remplace, 0, "\r\n100\r\n", "\r\nbeaucoup\r\n");
+        ligne("reglages, dossier utilisateur d'un mega", "tavelo.ini", Remplace, 76, "\\uti\\",
+              "\\" + mega + "\\");
+        ligne("reglages, photos par dossier en texte", "tavelo.ini", Remplace, 0, "\r\n100\r\n",
+              "\r\nbeaucoup\r\n");
         ligne("partage d'un mega", "lumbra.ini", Contenu, 76, rien, "T:\\" + mega + "\\\r\nT:\\u2\\\r\n");
         ligne("partage vide", "lumbra.ini", Contenu, 62, rien, rien);
         ligne("partage en dossier", "lumbra.ini", Dossier, 0);
@@ -118,12 +121,16 @@ class TstMutations : public QObject {
         ligne("genres absents", "data/b.gn1", Absent, 53);
         ligne("genres vides", "data/b.gn1", Vide, 0);
         ligne("genres en dossier", "data/b.gn1", Dossier, 75);
-        ligne("genre sans espece, premier 0", "data/b.gn1", Remplace, 0, "\r\n\"Begonia\"", "\r\n\"X\",0,0\r\n\"Begonia\"");
+        ligne("genre sans espece, premier 0", "data/b.gn1", Remplace, 0, "\r\n\"Begonia\"",
+              "\r\n\"X\",0,0\r\n\"Begonia\"");
         ligne("genre de 1000 especes", "data/b.gn1", Remplace, 9, "\"Tagetes\",3,1", "\"Tagetes\",3,1000");
         ligne("genre au premier 0", "data/b.gn1", Remplace, 9, "\"Tagetes\",3,1", "\"Tagetes\",0,1");
-        ligne("genre d'un mega de 1000 especes", "data/b.gn1", Remplace, 9, "\"Tagetes\",3,1", mega + ",3,1000");
-        ligne("genre, 400 chiffres", "data/b.gn1", Remplace, 6, "\"Tagetes\",3,1", "\"Tagetes\"," + chiffres + ",1");
-        ligne("genre, guillemet ouvert jusqu'a la fin", "data/b.gn1", Contenu, 62, rien, "\"Tagetes,3,1\r\nBegonia,1,2\r\n");
+        ligne("genre d'un mega de 1000 especes", "data/b.gn1", Remplace, 9, "\"Tagetes\",3,1",
+              mega + ",3,1000");
+        ligne("genre, 400 chiffres", "data/b.gn1", Remplace, 6, "\"Tagetes\",3,1",
+              "\"Tagetes\"," + chiffres + ",1");
+        ligne("genre, guillemet ouvert jusqu'a la fin", "data/b.gn1", Contenu, 62, rien,
+              "\"Tagetes,3,1\r\nBegonia,1,2\r\n");
         ligne("genre, guillemet mal ferme", "data/b.gn1", Remplace, 0, "\"Tagetes\"", "\"Tagetes");
 
         ligne("titres absents", "data/b.lco", Absent, 53);

@@ -20,8 +20,7 @@ int lire_image(const QString& chemin_hote, QImage& image) {
     // Read first, decoded after: a failure to read is told apart from a
     // file that holds no picture.
     QByteArray octets = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return 75;
+    if (f.error() != QFileDevice::NoError) return 75;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::ReadOnly);
     QImageReader lecteur(&tampon);
