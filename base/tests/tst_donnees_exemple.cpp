@@ -37,6 +37,58 @@ struct Jeu {
     std::array<int, 31> ndx_deb{};
 };
 
+// The drawn plant of a habit picture: its leaves (green) and its stems and
+// stakes (brown), above the ground line along the bottom.
+struct Silhouette {
+    QImage image;
+    QRect vert; // bounds of the leaves
+
+    explicit Silhouette(const QImage& im) : image(im.convertToFormat(QImage::Format_ARGB32)) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (feuille(x, y)) vert |= QRect(x, y, 1, 1);
+    }
+    bool feuille(int x, int y) const {
+        const QRgb p = image.pixel(x, y);
+        return qAlpha(p) > 128 && qGreen(p) > qRed(p) + 20;
+    }
+    // Stems and stakes; the ground's shadow lies in the last rows.
+    bool bois(int x, int y) const {
+        const QRgb p = image.pixel(x, y);
+        return y < image.height() - 4 && qAlpha(p) > 128 && qRed(p) > qGreen(p);
+    }
+    int largeur(int y) const {
+        int n = 0;
+        for (int x = 0; x < image.width(); ++x)
+            n += feuille(x, y);
+        return n;
+    }
+    // Separate runs of plant (leaves or stems) along row y.
+    int troncons(int y) const {
+        int n = 0;
+        bool dedans = false;
+        for (int x = 0; x < image.width(); ++x) {
+            const bool plante = feuille(x, y) || bois(x, y);
+            n += plante && !dedans;
+            dedans = plante;
+        }
+        return n;
+    }
+    int bois_total() const {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += bois(x, y);
+        return n;
+    }
+    double remplissage() const {
+        int n = 0;
+        for (int y = vert.top(); y <= vert.bottom(); ++y)
+            n += largeur(y);
+        return double(n) / (vert.width() * vert.height());
+    }
+};
+
 } // namespace
 
 class TstDonneesExemple : public QObject {
@@ -247,6 +299,58 @@ class TstDonneesExemple : public QObject {
             QVERIFY(valeur_numerique(j.criteres[10].libelles[k]) > 0); // spacing in centimetres
         // A label with a comma was quoted and reads back whole.
         QVERIFY(j.criteres[1].libelles.contains(QStringLiteral("80 cm à 1,20 m")));
+    }
+
+    // The sheet shows habit picture k for value k of criterion 2: each
+    // picture shows the habit the sample names for that value.
+    void images_de_port() {
+        // The pictures are the windows' resources, linked in from their library.
+        Q_INIT_RESOURCE(images);
+        const QStringList ports = jeux_["exemple"].criteres[2].libelles;
+        auto silhouette = [&](const char* libelle) {
+            const qsizetype k = ports.indexOf(QString::fromUtf8(libelle));
+            if (k < 0) qFatal("no habit \"%s\" in the sample", libelle);
+            const QImage im(QStringLiteral(":/images/port_%1.png").arg(k + 1, 2, 10, QLatin1Char('0')));
+            if (im.isNull()) qFatal("no habit picture %lld", qlonglong(k + 1));
+            return Silhouette(im);
+        };
+
+        // A ball resting on the ground, without stem or stake.
+        const Silhouette boule = silhouette("port en boule");
+        const double rapport = double(boule.vert.width()) / boule.vert.height();
+        QVERIFY2(rapport > 0.85 && rapport < 1.2, qPrintable(QString::number(rapport)));
+        QVERIFY(boule.remplissage() > 0.7);
+        QVERIFY(boule.vert.bottom() >= boule.image.height() - 6);
+        QCOMPARE(boule.bois_total(), 0);
+
+        // A climber up a stake that runs most of its height.
+        const Silhouette grimpant = silhouette("port grimpant");
+        int tuteur = -1;
+        for (int x = 0; x < grimpant.image.width() && tuteur < 0; ++x) {
+            int n = 0;
+            for (int y = grimpant.vert.top(); y <= grimpant.vert.bottom(); ++y)
+                n += grimpant.bois(x, y);
+            if (n > grimpant.vert.height() * 6 / 10) tuteur = x;
+        }
+        QVERIFY(tuteur > grimpant.vert.left() && tuteur < grimpant.vert.right());
+
+        // Several stems from the foot under a wide mass of leaves.
+        const Silhouette buisson = silhouette("port buissonnant");
+        QVERIFY(buisson.vert.width() > buisson.vert.height());
+        QVERIFY2(buisson.troncons(buisson.image.height() - 5) >= 3,
+                 qPrintable(QString::number(buisson.troncons(buisson.image.height() - 5))));
+
+        // Narrow at the foot, flaring open at the top.
+        const Silhouette evase = silhouette("port évasé");
+        const int haut = evase.largeur(evase.vert.top() + evase.vert.height() / 4);
+        const int bas = evase.largeur(evase.vert.bottom() - evase.vert.height() / 4);
+        QVERIFY2(haut >= 2 * bas, qPrintable(QStringLiteral("%1 %2").arg(haut).arg(bas)));
+
+        // Tall, separate narrow blades, like a grass.
+        const Silhouette herbe = silhouette("port graminiforme");
+        QVERIFY(herbe.vert.height() >= herbe.image.height() / 2);
+        QVERIFY(herbe.troncons(herbe.vert.top() + herbe.vert.height() / 2) >= 3);
+        QVERIFY(herbe.remplissage() < 0.5);
     }
 
     // Every index flag equals the plant records: single-choice value v of c
