@@ -91,7 +91,7 @@ void enregistrer(Etat& etat, const QString& chemin, const QString& dossier,
             if (n != 0 && n != ERR_ACCES) {
                 etat.ihm->message(QStringLiteral("Impossible de créer le répertoire %1\r\n"
                                                  "Rien n'a été enregistré (erreur N° %2).")
-                                      .arg(dossier)
+                                      .arg(detail_lisible(dossier))
                                       .arg(n),
                                   MB_CRITIQUE, TITRE_ERREUR);
                 return;
@@ -103,7 +103,7 @@ void enregistrer(Etat& etat, const QString& chemin, const QString& dossier,
     } catch (const Erreur& e) {
         etat.ihm->message(QStringLiteral("Impossible d'enregistrer le fichier %1\r\n"
                                          "Rien n'a été écrit (erreur N° %2).")
-                              .arg(chemin)
+                              .arg(detail_lisible(chemin))
                               .arg(e.numero()),
                           MB_CRITIQUE, TITRE_ERREUR);
     }

@@ -56,7 +56,7 @@ QString refus_valeur(const Etat& etat, const FichierNdx& f, qint64 suivant, int 
     if (r > f.nombre())
         return QStringLiteral("Le fichier d'index des critères %1 est incomplet : "
                               "il n'a pas l'enregistrement %2 de %3.")
-            .arg(f.chemin())
+            .arg(detail_lisible(f.chemin()))
             .arg(r)
             .arg(nom_valeur(etat, c, v));
     return QString();
@@ -71,7 +71,7 @@ QString refus_recherche(const Etat& etat, const FichierNdx& f, bool simples, boo
             .arg(t_ndx::NB_ESP);
     if (!f.ouvert())
         return QStringLiteral("Le fichier d'index des critères %1 est introuvable ou illisible.")
-            .arg(f.chemin());
+            .arg(detail_lisible(f.chemin()));
     const std::array<qint64, 31> suivant = debuts_suivants(etat);
     if (simples)
         for (int c = 1; c <= 20; ++c) {
@@ -100,14 +100,15 @@ QString refus_recherche(const Etat& etat, const FichierNdx& f, bool simples, boo
 }
 
 QString illisible(const FichierNdx& f) {
-    return QStringLiteral("Le fichier d'index des critères %1 est illisible.").arg(f.chemin());
+    return QStringLiteral("Le fichier d'index des critères %1 est illisible.")
+        .arg(detail_lisible(f.chemin()));
 }
 
 QString refus_drapeau(const Etat& etat, const FichierNdx& f, qint64 r, int c, int v, qint32 plante,
                       qint16 d) {
     return QStringLiteral("Le fichier d'index des critères %1 est endommagé : l'enregistrement %2 de %3 "
                           "porte %4 pour la plante %5, au lieu de 0 ou 1.")
-        .arg(f.chemin())
+        .arg(detail_lisible(f.chemin()))
         .arg(r)
         .arg(nom_valeur(etat, c, v))
         .arg(d)
