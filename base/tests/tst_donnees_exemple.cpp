@@ -2,6 +2,7 @@
 // into a temporary folder and read back with the program's readers.
 // The builder is a separate target: ctest needs a full build.
 #include "disques.h"
+#include "exemple.h"
 #include "fichier_rec.h"
 #include "fichier_texte.h"
 #include "liste_triee.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -97,18 +97,6 @@ class TstDonneesExemple : public QObject {
     QTemporaryDir tmp_;
     QMap<QString, Jeu> jeux_;
 
-    static QString constructeur() { return QStringLiteral(TAVELO_BUILD_DIR "/sample/construire_donnees"); }
-
-    // Runs the builder; its exit code, and its messages in sortie.
-    static int construire(const QStringList& arguments, QString* sortie = nullptr) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(constructeur(), arguments);
-        if (!p.waitForFinished(240000)) return -1;
-        if (sortie) *sortie = QString::fromUtf8(p.readAll());
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    }
-
     Jeu lire(const QString& dossier) {
         Jeu j;
         j.racine = win(dossier) + '\\';
@@ -143,10 +131,10 @@ class TstDonneesExemple : public QObject {
   private slots:
     void initTestCase() {
         QVERIFY(tmp_.isValid());
-        QVERIFY2(QFile::exists(constructeur()), "construire_donnees must be built first");
+        QVERIFY2(QFile::exists(exemple::constructeur()), "construire_donnees must be built first");
         QString sortie;
-        QCOMPARE(construire({tmp_.filePath("exemple"), "--creation"}, &sortie), 0);
-        QCOMPARE(construire({tmp_.filePath("synthetique"), "--synthetique", "3000"}, &sortie), 0);
+        QCOMPARE(exemple::construire({tmp_.filePath("exemple"), "--creation"}, &sortie), 0);
+        QCOMPARE(exemple::construire({tmp_.filePath("synthetique"), "--synthetique", "3000"}, &sortie), 0);
         jeux_["exemple"] = lire(tmp_.filePath("exemple"));
         jeux_["synthetique"] = lire(tmp_.filePath("synthetique"));
     }
@@ -484,8 +472,8 @@ class TstDonneesExemple : public QObject {
     // A second build into the same folder replaces the files whole.
     void reconstruction() {
         const QString dossier = tmp_.filePath("reconstruit");
-        QCOMPARE(construire({dossier, "--synthetique", "50"}), 0);
-        QCOMPARE(construire({dossier, "--synthetique", "20"}), 0);
+        QCOMPARE(exemple::construire({dossier, "--synthetique", "50"}), 0);
+        QCOMPARE(exemple::construire({dossier, "--synthetique", "20"}), 0);
         const QString data = win(dossier) + "\\data\\";
         QCOMPARE(plateforme::longueur_fichier(data + "annu.dat"), qint64(20 * 1224));
         QCOMPARE(plateforme::longueur_fichier(data + "annu.en4"), qint64(20 * 144));
@@ -503,7 +491,7 @@ class TstDonneesExemple : public QObject {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
         QString sortie;
-        QCOMPARE(construire(QStringList{tmp_.filePath("erreur")} + arguments, &sortie), 1);
+        QCOMPARE(exemple::construire(QStringList{tmp_.filePath("erreur")} + arguments, &sortie), 1);
         QVERIFY2(sortie.contains(message), qPrintable(sortie));
     }
 
@@ -519,7 +507,7 @@ class TstDonneesExemple : public QObject {
         p.write("[plante]\nfamille: 1\ngenre: Tagetes\nnom: Tagète\nc30: turquoise\n");
         p.close();
         QString sortie;
-        QCOMPARE(construire({tmp_.filePath("fautif"), "--source", src}, &sortie), 1);
+        QCOMPARE(exemple::construire({tmp_.filePath("fautif"), "--source", src}, &sortie), 1);
         QVERIFY2(sortie.contains("a.txt:5") && sortie.contains("turquoise"), qPrintable(sortie));
         QVERIFY(!QFile::exists(tmp_.filePath("fautif/data/annu.dat")));
     }

@@ -1,5 +1,6 @@
 // The program started on the sample data set, as a user would: the first
 // plant's sheet, a click on a species, its photographs, its printed sheet.
+#include "exemple.h"
 #include "demarrage.h"
 #include "f_MDI.h"
 #include "f_com_fich.h"
@@ -21,11 +22,8 @@ class TstExemple : public QObject {
 
   private slots:
     void initTestCase() {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral(TAVELO_BUILD_DIR "/sample/construire_donnees"), {dir_.path()});
-        QVERIFY(p.waitForFinished(240000));
-        QVERIFY2(p.exitCode() == 0, p.readAll().constData());
+        QString sortie;
+        QVERIFY2(exemple::construire({dir_.path()}, &sortie) == 0, qPrintable(sortie));
         ancien_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
     }

@@ -1,12 +1,12 @@
 // Timing of the three text searches on the synthetic data set of 3000
 // plants (observation numbers in another order than the plants): each reads
 // the plant file, the observation search the observation file too.
+#include "../../base/tests/exemple.h"
 #include "disques.h"
 #include "etat.h"
 #include "etat_recherche.h"
 #include "textes.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,13 +40,11 @@ class TstBenchTextes : public QObject {
 
 void TstBenchTextes::initTestCase() {
     QVERIFY(dir_.isValid());
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(TAVELO_BUILD_DIR "/sample/construire_donnees"),
-            {dir_.path(), QStringLiteral("--synthetique"), QString::number(NB_ESP),
-             QStringLiteral("--sans-photos")});
-    QVERIFY(p.waitForFinished(120000));
-    QVERIFY2(p.exitCode() == 0, p.readAll().constData());
+    QString sortie;
+    QVERIFY2(exemple::construire({dir_.path(), QStringLiteral("--synthetique"), QString::number(NB_ESP),
+                                  QStringLiteral("--sans-photos")},
+                                 &sortie) == 0,
+             qPrintable(sortie));
     etat_.rep_data =
         plateforme::Disques::courant().windows(dir_.filePath(QStringLiteral("data"))) + QLatin1Char('\\');
     etat_.rep_uti = etat_.rep_data;

@@ -3,6 +3,7 @@
 // "Question ...", the description in the "Question ..." dialog, "Cherche",
 // the progress window, then the selection page and its count, checked
 // against the plant file itself.
+#include "../../base/tests/exemple.h"
 #include "demarrage.h"
 #include "donnees.h"
 #include "f_MDI.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,12 +27,8 @@ class TstRechercheExemple : public QObject {
 
   private slots:
     void initTestCase() {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral(TAVELO_BUILD_DIR "/sample/construire_donnees"),
-                {dir_.path(), "--sans-photos"});
-        QVERIFY(p.waitForFinished(240000));
-        QVERIFY2(p.exitCode() == 0, p.readAll().constData());
+        QString sortie;
+        QVERIFY2(exemple::construire({dir_.path(), "--sans-photos"}, &sortie) == 0, qPrintable(sortie));
         ancien_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
     }

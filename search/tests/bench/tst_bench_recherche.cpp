@@ -3,6 +3,7 @@
 // in an in-memory database with an index on each criterion column; then
 // the selection page rebuilt from the result. Each query's answer is
 // checked against SQLite's, so the figures compare like with like.
+#include "../../../base/tests/exemple.h"
 #include "disques.h"
 #include "donnees.h"
 #include "etat.h"
@@ -16,7 +17,6 @@
 #include "selection.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
@@ -83,13 +83,11 @@ class TstBenchRecherche : public QObject {
   private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral(TAVELO_BUILD_DIR "/sample/construire_donnees"),
-                {dir_.path(), QStringLiteral("--synthetique"), QString::number(NB_ESP),
-                 QStringLiteral("--sans-photos")});
-        QVERIFY(p.waitForFinished(240000));
-        QVERIFY2(p.exitCode() == 0, p.readAll().constData());
+        QString sortie;
+        QVERIFY2(exemple::construire({dir_.path(), QStringLiteral("--synthetique"), QString::number(NB_ESP),
+                                      QStringLiteral("--sans-photos")},
+                                     &sortie) == 0,
+                 qPrintable(sortie));
         ancien_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
         etat_.recherche = &recherche_;
