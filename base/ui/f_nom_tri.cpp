@@ -1,5 +1,6 @@
 #include "f_nom_tri.h"
 
+#include "controles.h"
 #include "etat.h"
 #include "twips.h"
 
@@ -18,13 +19,9 @@ using plateforme::twips;
 namespace {
 
 QLabel* etiquette(QWidget* parent, const QString& nom, const QRect& r, bool italique) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(nom);
-    l->setGeometry(r);
-    l->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, false, italique));
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
+    return plateforme::etiquette(parent, nom, QString(), r,
+                                 police(QStringLiteral("MS Sans Serif"), 8.25, false, italique),
+                                 Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QString nom_i(const char* nom, int i) {

@@ -1,5 +1,6 @@
 #include "controles_texte.h"
 
+#include "controles.h"
 #include "twips.h"
 
 #include <QKeyEvent>
@@ -41,27 +42,16 @@ void ZoneTexte::keyPressEvent(QKeyEvent* e) {
 
 QLabel* etiquette(QWidget* parent, const QString& nom, const QString& legende, int gauche, int haut,
                   int largeur, int hauteur, qint64 couleur) {
-    auto* l = new QLabel(legende, parent);
-    l->setObjectName(nom);
-    l->setGeometry(rect_twips(gauche, haut, largeur, hauteur));
-    l->setFont(police(POLICE, 8.25));
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (couleur >= 0) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, plateforme::couleur(quint32(couleur)));
-        l->setPalette(p);
-    }
+    QLabel* l = plateforme::etiquette(parent, nom, legende, rect_twips(gauche, haut, largeur, hauteur),
+                                      police(POLICE, 8.25));
+    if (couleur >= 0) plateforme::couleurs(l, std::nullopt, quint32(couleur));
     return l;
 }
 
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& legende, int gauche, int haut,
                     int largeur, int hauteur) {
-    auto* b = new QPushButton(legende, parent);
-    b->setObjectName(nom);
-    b->setGeometry(rect_twips(gauche, haut, largeur, hauteur));
-    b->setFont(police(POLICE, 8.25, true));
-    return b;
+    return plateforme::bouton(parent, nom, legende, rect_twips(gauche, haut, largeur, hauteur),
+                              police(POLICE, 8.25, true));
 }
 
 } // namespace controles_texte

@@ -1,5 +1,6 @@
 #include "f_crit.h"
 
+#include "controles.h"
 #include "description.h"
 #include "etat.h"
 #include "etat_recherche.h"
@@ -40,10 +41,7 @@ f_crit::f_crit(Etat& etat, QWidget* principale)
         auto* b = new QCheckBox(QString::fromUtf8(options[i].texte), this);
         b->setObjectName(QStringLiteral("op1_%1").arg(i));
         b->setGeometry(rect_twips(options[i].gauche, 3000, options[i].largeur, 240));
-        b->setAutoFillBackground(true);
-        QPalette p = b->palette();
-        p.setColor(QPalette::Window, couleur(BLANC));
-        b->setPalette(p);
+        plateforme::couleurs(b, BLANC);
         connect(b, &QCheckBox::clicked, this, [this, i](bool coche) {
             gardien(etat_, [&] {
                 etat_.op1[size_t(i)] = coche ? 1 : 0;

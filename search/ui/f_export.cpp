@@ -1,5 +1,6 @@
 #include "f_export.h"
 
+#include "controles.h"
 #include "etat.h"
 #include "etat_recherche.h"
 #include "export_dialogue.h"
@@ -48,13 +49,7 @@ QString nom_i(const char* nom, int i) {
 }
 
 void couleurs(QWidget* w, quint32 texte, bool fond_blanc) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, couleur(texte));
-    if (fond_blanc) {
-        p.setColor(QPalette::Window, Qt::white);
-        w->setAutoFillBackground(true);
-    }
-    w->setPalette(p);
+    plateforme::couleurs(w, fond_blanc ? std::optional<quint32>(0xFFFFFF) : std::nullopt, texte);
 }
 
 void texte(QLabel* l, const QString& t) {

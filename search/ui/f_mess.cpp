@@ -1,5 +1,6 @@
 #include "f_mess.h"
 
+#include "controles.h"
 #include "disques.h"
 #include "etat.h"
 #include "twips.h"
@@ -20,10 +21,7 @@ f_mess::f_mess(Etat& etat, QWidget* principale) : QDialog(principale), etat_(eta
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QString());
     setFixedSize(px(7755), px(4440));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, couleur(BLANC));
-    setPalette(p);
+    plateforme::couleurs(this, BLANC);
     const QString chemin = plateforme::Disques::courant().hote(etat_.rep_data + QStringLiteral("fd_bt.jpg"));
     if (!chemin.isEmpty()) fond_.load(chemin);
 
@@ -32,11 +30,7 @@ f_mess::f_mess(Etat& etat, QWidget* principale) : QDialog(principale), etat_(eta
     Etiquette1_->setGeometry(rect_twips(1575, 1590, 4605, 465));
     Etiquette1_->setFont(police(QStringLiteral("MS Sans Serif"), 12, true));
     Etiquette1_->setAlignment(Qt::AlignCenter);
-    Etiquette1_->setAutoFillBackground(true);
-    QPalette e = Etiquette1_->palette();
-    e.setColor(QPalette::Window, couleur(BLANC));
-    e.setColor(QPalette::WindowText, couleur(0x00C000));
-    Etiquette1_->setPalette(e);
+    plateforme::couleurs(Etiquette1_, BLANC, 0x00C000);
     centrer();
 }
 

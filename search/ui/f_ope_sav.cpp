@@ -1,5 +1,6 @@
 #include "f_ope_sav.h"
 
+#include "controles.h"
 #include "etat.h"
 #include "etat_recherche.h"
 #include "gardien.h"
@@ -28,19 +29,11 @@ QFont police_dialogue() {
 }
 
 QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, const QRect& r) {
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(nom);
-    l->setGeometry(r);
-    l->setFont(police_dialogue());
-    l->setTextFormat(Qt::PlainText);
-    return l;
+    return plateforme::etiquette(parent, nom, texte, r, police_dialogue(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, const QRect& r) {
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(nom);
-    b->setGeometry(r);
-    b->setFont(police_dialogue());
+    QPushButton* b = plateforme::bouton(parent, nom, texte, r, police_dialogue());
     // Enter belongs to the name field: no button takes it as the default.
     b->setAutoDefault(false);
     b->setDefault(false);
@@ -61,10 +54,7 @@ QWidget* boite(QWidget* parent, const QString& nom, const QRect& r) {
     auto* w = new QWidget(parent);
     w->setObjectName(nom);
     w->setGeometry(r);
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    w->setPalette(p);
+    plateforme::couleurs(w, 0xFFFFFF);
     return w;
 }
 

@@ -1,5 +1,6 @@
 #include "f_rech.h"
 
+#include "controles.h"
 #include "etat.h"
 #include "etat_recherche.h"
 #include "gardien.h"
@@ -30,12 +31,7 @@ QFont police_design(bool gras = false) {
 }
 
 void fond(QWidget* w, quint32 bgr) {
-    const QColor c = couleur(bgr);
-    if (w->autoFillBackground() && w->palette().color(QPalette::Window) == c) return;
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
+    plateforme::couleurs(w, bgr);
 }
 
 void texte(QLabel* l, const QString& t) {
@@ -55,13 +51,7 @@ QFrame* forme(QWidget* parent, const QString& nom, const QRect& r, quint32 bgr) 
 }
 
 QLabel* etiquette(QWidget* parent, const QString& nom, const QRect& r) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(nom);
-    l->setGeometry(r);
-    l->setFont(police_design());
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    return l;
+    return plateforme::etiquette(parent, nom, QString(), r, police_design(), Qt::AlignHCenter | Qt::AlignTop);
 }
 
 constexpr int CADRE_GAUCHE[10] = {0, 945, 3465, 5985, 960, 3480, 960, 3480, 6000, 6000};
