@@ -21,17 +21,22 @@ installer() {
     fi
 }
 
-construire() { # dossier, options cmake...
-    local dossier=$1
-    shift
+construire() { # dossier, cibles (vide : toutes), options cmake...
+    local dossier=$1 cibles=$2
+    shift 2
     cmake -S "$racine" -B "$dossier" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dossier" -j"$jobs"
+    if [ -n "$cibles" ]; then
+        # shellcheck disable=SC2086
+        cmake --build "$dossier" -j"$jobs" --target $cibles
+    else
+        cmake --build "$dossier" -j"$jobs"
+    fi
 }
 
 tester() { # dossier, options cmake...
     local dossier=$1
     shift
-    construire "$dossier" -DTAVELO_WERROR=ON "$@"
+    construire "$dossier" "" -DTAVELO_WERROR=ON "$@"
     mkdir -p "$dossier/xdg" && chmod 700 "$dossier/xdg"
     ctest --test-dir "$dossier" --output-on-failure -j"$jobs"
 }
@@ -39,7 +44,8 @@ tester() { # dossier, options cmake...
 case "${1:-}" in
 lancer)
     installer
-    construire "$racine/build"
+    # The program and the sample builder only: the tests are not needed to run it.
+    construire "$racine/build" "tavelo construire_donnees"
     exemple="$racine/build/exemple"
     "$racine/build/sample/construire_donnees" "$exemple"
     cd "$exemple"
