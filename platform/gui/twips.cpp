@@ -5,11 +5,13 @@ namespace plateforme {
 QFont police(const QString& nom, double points, bool gras, bool italique) {
     const QString n = nom.toLower();
     QString famille = nom;
-    if (n == "arial")
+    // MS Sans Serif is about as wide as Arial; DejaVu Sans would not fit
+    // the designs' labels.
+    if (n == "arial" || n == "ms sans serif")
         famille = QStringLiteral("Liberation Sans");
     else if (n == "times new roman")
         famille = QStringLiteral("Liberation Serif");
-    else if (n == "verdana" || n == "ms sans serif")
+    else if (n == "verdana")
         famille = QStringLiteral("DejaVu Sans");
     QFont f(famille);
     f.setPointSizeF(points);

@@ -18,7 +18,7 @@ inline QRect rect_twips(double gauche, double haut, double largeur, double haute
 inline QColor couleur(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 // The design fonts: Arial and Times New Roman have metric twins
-// (Liberation); Verdana and MS Sans Serif fall back to DejaVu Sans.
+// (Liberation), and MS Sans Serif takes Arial's; Verdana falls back to DejaVu Sans.
 QFont police(const QString& nom, double points, bool gras = false, bool italique = false);
 
 // Shift state of the mouse and key handlers: 1 Shift, 2 Ctrl, 4 Alt.
