@@ -36,10 +36,11 @@ void aff_crit(Etat& etat) {
     }
     const bool texte = etat.op1[0] == 1;
     const bool multi = etat.op1[1] == 1;
+    // The description only describes: the marks stay those of the selection
+    // page. Taking the last text result back into the selection is the
+    // search's own step ("Cherche" with "Texte"); done here, a save, a
+    // printout or an export would work on other plants than the page shows.
     if (texte) {
-        const qint32 n = qMin<qint32>(etat.nb_esp, qint32(etat.sel.size()) - 1);
-        for (qint32 i = 1; i <= n; ++i)
-            etat.sel[size_t(i)][0] = etat.sel[size_t(i)][2];
         const ChampsTexte& t = r.textes;
         const std::pair<const char*, const QString*> champs[] = {
             {"Famille commence par ", &t.vfam},        {"Genre commence par ", &t.vgen},

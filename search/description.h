@@ -7,8 +7,7 @@ struct Etat;
 
 // Rebuilds the description into the lists of f_crit and f_ope_sav: one line
 // per chosen value and filled text field, or the single line of a selection
-// made by hand. With "Texte" ticked it also takes the marks of the last text
-// search back into the selection.
+// made by hand. It never changes the selection marks.
 void aff_crit(Etat& etat);
 // Sets a box of the "Question ..." dialog (0 "Texte", 1 "Multicritère",
 // 2 "Base entière", 3 "Inverser") from code; a change runs its click

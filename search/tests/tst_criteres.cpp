@@ -269,10 +269,10 @@ void TstCriteres::aller_retour() {
     e.op1[0] = e.op1[1] = 1;
     e.garder_sel = garder;
     e.sel_manu = qint16(sel_manu);
-    // With "Texte" ticked (and no hand-made selection), saving takes the
-    // last text-search marks as the selection.
+    // "Texte" ticked: the file keeps the selection as the page shows it,
+    // not the last text result (column 2).
     b.selection({1, 2, 4}, {2, 4, 7});
-    const QList<int> choisis = sel_manu == 0 && !garder ? QList<int>{2, 4, 7} : QList<int>{1, 2, 4};
+    const QList<int> choisis{1, 2, 4};
     const ChampsTexte champs = r.textes;
     exec_menu(e, 12, 3);
     QCOMPARE(b.marques(), choisis);

@@ -87,10 +87,9 @@ class TstDescription : public QObject {
         const EtatRecherche& r = etat_rech(e);
         QCOMPARE(r.liste_crit, attendu);
         QCOMPARE(r.liste_ope_sav, attendu);
-        // "Texte" takes the last text result back into the selection, unless
-        // the selection is a personal one.
-        const bool copie = (options & 1) && !garder && sel_manu <= 0;
-        QCOMPARE(b.marques(), copie ? (QList<int>{7, 8}) : (QList<int>{1, 2}));
+        // Describing leaves the selection as the page shows it, also with
+        // "Texte" ticked (the last text result is plants 7 and 8).
+        QCOMPARE(b.marques(), (QList<int>{1, 2}));
     }
 
     // Ticking a box from code rebuilds the description, once per change.

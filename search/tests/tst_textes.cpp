@@ -625,13 +625,13 @@ void TstTextes::texte_dans_question() {
     };
     exec_menu(e, 2, 1);
     QCOMPARE(b.marques(), (QList<int>{1, 2}));
-    // The selection edited by hand afterwards.
+    // The selection edited by hand afterwards: ticking "Texte" describes
+    // the text search without touching it; "Cherche" brings the result back.
     b.marquer({6});
     cocher_op1(e, 0, 1);
     QCOMPARE(etat_rech(e).liste_crit, (QStringList{QStringLiteral("Famille commence par Bégon"),
                                                    QStringLiteral("Genre commence par Begonia ")}));
-    QCOMPARE(b.marques(), (QList<int>{1, 2}));
-    b.marquer({6});
+    QCOMPARE(b.marques(), (QList<int>{6}));
     b.note.actions[Dialogue::f_crit] << [](Etat& et) {
         et.dial_ret = 0;
         etat_rech(et).ihm->cacher(Dialogue::f_crit);
