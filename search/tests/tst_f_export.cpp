@@ -71,7 +71,8 @@ class TstFExport : public QObject {
                 QCOMPARE(op1(d, i)->isVisible(), i < 5);
             }
             QCOMPARE(op1(d, 4)->text(), QStringLiteral("Nom Français"));
-            QCOMPARE(op1(d, 4)->geometry(), plateforme::rect_twips(180, 1320, 1500, 195));
+            // As high as the step between boxes, so the box shows whole.
+            QCOMPARE(op1(d, 4)->geometry(), plateforme::rect_twips(180, 1320, 1500, 240));
             QCOMPARE(c<QGroupBox>(d, "Frame3")->geometry(), plateforme::rect_twips(300, 960, 1875, 1815));
             QVERIFY(c<QRadioButton>(d, "op2_1")->isChecked());
             QCOMPARE(c<QRadioButton>(d, "op2_1")->text(), QStringLiteral("Tab"));

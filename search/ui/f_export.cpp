@@ -31,6 +31,9 @@ constexpr int PAS_OP1 = 240;
 constexpr int HAUT_OP1 = 195;
 constexpr int HAUT_OP1_7 = 390;
 constexpr int EN_PLUS_CREATION = 3 * PAS_OP1 + HAUT_OP1_7 - HAUT_OP1;
+// A check box 195 twips high cuts the foot of its box: it takes the whole
+// step between boxes instead.
+constexpr int HAUT_COCHE = PAS_OP1;
 
 QFont police_design() {
     return police(QStringLiteral("MS Sans Serif"), 8.25);
@@ -107,7 +110,7 @@ f_export::f_export(Etat& etat, QWidget* principale)
         const int largeur = i < 5 ? 1500 : 1635;
         auto* c =
             controle<QCheckBox>(Frame3_, nom_i("op1", i),
-                                rect_twips(180, 360 + PAS_OP1 * i, largeur, i == 7 ? HAUT_OP1_7 : HAUT_OP1));
+                                rect_twips(180, 360 + PAS_OP1 * i, largeur, i == 7 ? HAUT_OP1_7 : HAUT_COCHE));
         c->setText(QString::fromUtf8(champs[i]));
         if (i == 7)
             c->setText(c->text().replace(QStringLiteral(" complètes"), QStringLiteral("\ncomplètes")));
