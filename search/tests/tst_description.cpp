@@ -5,8 +5,10 @@
 #include "description.h"
 #include "etat_recherche.h"
 #include "ihm_recherche_note.h"
+#include "impression_sel.h"
 #include "menus.h"
 #include "messages.h"
+#include "selection.h"
 
 #include <QtTest>
 
@@ -236,6 +238,62 @@ class TstDescription : public QObject {
         QCOMPARE(b.marques(), (QList<int>{1, 4, 6}));
         QCOMPARE(e.panneau.aff1, QString("3"));
         QCOMPARE(int(e.sel_manu), 0);
+    }
+
+    // After a search that combined the last text result with a criterion,
+    // with "Texte" ticked: a look at "Question ..." (the box unticked and
+    // ticked again, then "Annule"), the printing dialog ("Annule") and a save
+    // rebuild the description and leave the selection as the page shows it;
+    // the file holds that selection beside the text result.
+    void description_sans_effet_sur_la_selection() {
+        jeu::Banc b;
+        b.demarrer();
+        Etat& e = b.etat;
+        IhmRechercheNote ihm;
+        ihm.installer(e);
+        libelles(e);
+        e.ext_sav = QStringLiteral(".crt");
+        e.crit_val[3] = 2;
+        e.op1[0] = e.op1[1] = 1;
+        etat_rech(e).textes.lobs[1] = QStringLiteral("sol");
+        for (int i = 1; i <= 8; ++i)
+            e.sel[size_t(i)][2] = i == 2 || i == 5 || i == 7 ? -1 : 0;
+        b.marquer({5});
+        remp_liste_sel(e);
+        QCOMPARE(e.panneau.aff1, QString("1"));
+        const Lignes decrite{"Observation N°1 contient sol", "--- Combiné avec .... ", "Titre 3 = 3.2"};
+
+        ihm.actions[Dialogue::f_crit] << [](Etat& et) {
+            f_crit_Form_Activate(et);
+            cocher_op1(et, 0, 0);
+            cocher_op1(et, 0, 1);
+            f_crit_bout_Click(et, REP_CRIT_ANNULE);
+        };
+        exec_menu(e, 2, 8);
+        QCOMPARE(etat_rech(e).liste_crit, decrite);
+        QCOMPARE(b.marques(), QList<int>{5});
+
+        ihm.actions[Dialogue::f_imp] << [](Etat& et) {
+            f_imp_Form_Activate(et);
+            f_imp_Command1_Click(et, 0);
+        };
+        exec_menu(e, 3, 1);
+        QCOMPARE(etat_rech(e).Text1, decrite.join("\r\n") + "\r\n");
+        QCOMPARE(b.marques(), QList<int>{5});
+
+        exec_menu(e, 12, 1);
+        QCOMPARE(b.marques(), QList<int>{5});
+        QCOMPARE(int(e.nb_sel), 1);
+        QCOMPARE(e.panneau.aff1, QString("1"));
+        QFile f(b.hote("1.crt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QList<QByteArray> l = f.readAll().split('\n');
+        QCOMPARE(l.size(), 5 + 3 + 228 + 8 + 1);
+        const QByteArray blancs(11, ' ');
+        QCOMPARE(l.mid(236, 8), (QList<QByteArray>{" 0 " + blancs + " 0 \r", " 0 " + blancs + "-1 \r",
+                                                   " 0 " + blancs + " 0 \r", " 0 " + blancs + " 0 \r",
+                                                   "-1 " + blancs + "-1 \r", " 0 " + blancs + " 0 \r",
+                                                   " 0 " + blancs + "-1 \r", " 0 " + blancs + " 0 \r"}));
     }
 
     void fenetre_message() {
