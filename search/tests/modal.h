@@ -36,7 +36,8 @@ class Quand {
 };
 
 // Shows dialog d modally through the windows and runs action on it.
-inline void pendant(FenetresRecherche& f, Etat& etat, Dialogue d, const std::function<void(QDialog*)>& action) {
+inline void pendant(FenetresRecherche& f, Etat& etat, Dialogue d,
+                    const std::function<void(QDialog*)>& action) {
     Quand q(f, d, action);
     f.montrer_modal(etat, d);
 }

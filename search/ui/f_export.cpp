@@ -108,9 +108,9 @@ f_export::f_export(Etat& etat, QWidget* principale)
     for (int i = 0; i < 8; ++i) {
         // The authoring-mode captions are longer: they take the frame's width.
         const int largeur = i < 5 ? 1500 : 1635;
-        auto* c =
-            controle<QCheckBox>(Frame3_, nom_i("op1", i),
-                                rect_twips(180, 360 + PAS_OP1 * i, largeur, i == 7 ? HAUT_OP1_7 : HAUT_COCHE));
+        auto* c = controle<QCheckBox>(
+            Frame3_, nom_i("op1", i),
+            rect_twips(180, 360 + PAS_OP1 * i, largeur, i == 7 ? HAUT_OP1_7 : HAUT_COCHE));
         c->setText(QString::fromUtf8(champs[i]));
         if (i == 7)
             c->setText(c->text().replace(QStringLiteral(" complètes"), QStringLiteral("\ncomplètes")));
