@@ -85,7 +85,7 @@ void exec_bout_fich(Etat& etat, qint16 action, qint16 shift) {
         if (shift != 3) {
             etat.recherche->ajoute_sel(etat);
         } else {
-            const qint32 n = qMin<qint32>(etat.nb_esp, qint32(etat.sel.size()) - 1);
+            const qint32 n = etat.lignes_sel();
             for (qint32 i = 1; i <= n; ++i)
                 etat.sel[size_t(i)][0] = -1;
             etat.nb_sel = etat.nb_esp;

@@ -9,13 +9,16 @@ namespace {
 constexpr qsizetype DETAIL_MAX = 120;
 } // namespace
 
+QString texte_erreur(int numero) {
+    return QStringLiteral("Une erreur N° ") + QString::number(numero) + QStringLiteral(" s'est produite");
+}
+
 QString detail_lisible(const QString& detail) {
     QString d = detail.size() > DETAIL_MAX
                     ? detail.left(DETAIL_MAX / 2) + QChar(0x2026) + detail.right(DETAIL_MAX / 2 - 1)
                     : detail;
     for (QChar& c : d)
-        if (c.unicode() < 32 || c.unicode() == 127)
-            c = QLatin1Char(' ');
+        if (c.unicode() < 32 || c.unicode() == 127) c = QLatin1Char(' ');
     return d;
 }
 
@@ -50,7 +53,6 @@ QString Erreur::signification(int numero) {
 
 QString Erreur::message() const {
     QString m = QStringLiteral("Erreur d'exécution N° %1 :\n%2").arg(numero_).arg(signification(numero_));
-    if (!detail_.isEmpty())
-        m += QStringLiteral("\n") + detail_lisible(detail_);
+    if (!detail_.isEmpty()) m += QStringLiteral("\n") + detail_lisible(detail_);
     return m;
 }

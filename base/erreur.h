@@ -25,6 +25,10 @@ enum NumErreur : int {
 // stays on the screen.
 QString detail_lisible(const QString& detail);
 
+// "Une erreur N° 62 s'est produite": the message of a failure that its
+// command reports and survives.
+QString texte_erreur(int numero);
+
 class Erreur : public std::exception {
   public:
     explicit Erreur(int numero, QString detail = QString());

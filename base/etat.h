@@ -160,4 +160,16 @@ struct Etat {
 
     // Row access with the record number checked against the table.
     std::array<qint16, 3>& ligne_sel(qint32 plante);
+    // Plants 1..nb_esp that sel holds rows for, whatever nb_esp says.
+    qint32 lignes_sel() const { return qMax<qint32>(0, qMin<qint32>(nb_esp, qint32(sel.size()) - 1)); }
+};
+
+// Sets maj_auto while code fills lists or sets boxes, so that their click
+// handlers do nothing, and clears it however the filling ends.
+struct MajAuto {
+    Etat& etat;
+    explicit MajAuto(Etat& e) : etat(e) { etat.maj_auto = -1; }
+    ~MajAuto() { etat.maj_auto = 0; }
+    MajAuto(const MajAuto&) = delete;
+    MajAuto& operator=(const MajAuto&) = delete;
 };

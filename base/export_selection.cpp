@@ -1,5 +1,6 @@
 #include "export_selection.h"
 
+#include "donnees.h"
 #include "erreur.h"
 #include "etat.h"
 #include "fichier_rec.h"
@@ -52,14 +53,13 @@ QStringList lignes_export(Etat& etat, const OptionsExport& o) {
     const int n = (etat.nomencl >= 1 && etat.nomencl <= 3) ? etat.nomencl : 1;
     const int liste = (etat.nomencl >= 1 && etat.nomencl <= 4) ? etat.nomencl : 1;
 
-    FichierRec plantes(etat.rep_data + etat.nom_base + QStringLiteral(".dat"), t_fiche::LONGUEUR);
-    FichierRec especes(etat.rep_data + etat.nom_base + QStringLiteral(".en") + QString::number(liste),
+    FichierRec plantes(fichier_donnees(etat, QStringLiteral(".dat")), t_fiche::LONGUEUR);
+    FichierRec especes(fichier_donnees(etat, QStringLiteral(".en") + QString::number(liste)),
                        t_liste::LONGUEUR);
     FichierRec familles(etat.rep_data + QStringLiteral("famill.dat"), t_famille::LONGUEUR);
     std::unique_ptr<FichierRec> tph;
     if (types)
-        tph = std::make_unique<FichierRec>(etat.rep_data + etat.nom_base + QStringLiteral(".tph"),
-                                           t_tph::LONGUEUR);
+        tph = std::make_unique<FichierRec>(fichier_donnees(etat, QStringLiteral(".tph")), t_tph::LONGUEUR);
 
     QStringList lignes;
     if (types) {
@@ -71,8 +71,7 @@ QStringList lignes_export(Etat& etat, const OptionsExport& o) {
     }
 
     // Only rows that the selection table and the plant file both hold.
-    const qint64 plantes_connues =
-        qMin<qint64>(qMin<qint64>(etat.nb_esp, qint64(etat.sel.size()) - 1), plantes.nombre());
+    const qint64 plantes_connues = qMin<qint64>(etat.lignes_sel(), plantes.nombre());
     const qint64 dernier = qMin<qint64>(etat.nb_esp, especes.nombre());
     for (qint64 i = 1; i <= dernier; ++i) {
         etat.rec_liste = t_liste::lire(especes.lire(i));
@@ -121,8 +120,7 @@ bool exporte_selection(Etat& etat, const OptionsExport& o) {
     try {
         lignes = lignes_export(etat, o);
     } catch (const Erreur& e) {
-        message_erreur(etat, QStringLiteral("Une erreur N° ") + QString::number(e.numero()) +
-                                 QStringLiteral(" s'est produite"));
+        message_erreur(etat, texte_erreur(e.numero()));
         return false;
     }
     // The file is written whole under another name and then renamed, so a

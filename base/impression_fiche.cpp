@@ -131,7 +131,5 @@ void message_impression(Etat& etat, int numero) {
         etat.ihm->message(QStringLiteral("l'imprimante est introuvable !"), MB_CRITIQUE,
                           QStringLiteral("Erreur"));
     else if (numero != 0)
-        etat.ihm->message(QStringLiteral("Une erreur N°") + QStringLiteral(" ") + QString::number(numero) +
-                              QStringLiteral(" s'est produite"),
-                          MB_CRITIQUE, QStringLiteral("Erreur"));
+        etat.ihm->message(texte_erreur(numero), MB_CRITIQUE, QStringLiteral("Erreur"));
 }

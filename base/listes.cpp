@@ -25,14 +25,9 @@ QString fichier_liste(const Etat& etat, const char* ext, int n) {
     return etat.rep_data + etat.nom_base + QLatin1String(ext) + QString::number(n);
 }
 
-// Rows of sel that exist, whatever nb_esp says.
-qint32 plantes_connues(const Etat& etat) {
-    return qMin<qint32>(etat.nb_esp, qint32(etat.sel.size()) - 1);
-}
-
 // A plant number read from a species list names a row of sel.
 bool plante_valide(const Etat& etat, qint32 num) {
-    return num >= 1 && num <= plantes_connues(etat);
+    return num >= 1 && num <= etat.lignes_sel();
 }
 
 // Fields of a t_liste record.
@@ -114,7 +109,8 @@ void remp_liste_gen(Etat& etat, qint16 page, qint16 n) {
             const auto ligne = [&] {
                 return QStringLiteral("%1, %2, %3").arg(nom.texte).arg(premier).arg(nombre);
             };
-            if (nombre < 0 || nombre >= 1000 || (premier < 1 && nombre > 0)) throw Erreur(ERR_INDICE, ligne());
+            if (nombre < 0 || nombre >= 1000 || (premier < 1 && nombre > 0))
+                throw Erreur(ERR_INDICE, ligne());
             qint64 numero = premier * 1000 + nombre;
             if (nombre == 0) {
                 // A genus without species never reads its first record: any
@@ -134,7 +130,7 @@ void remp_liste_gen(Etat& etat, qint16 page, qint16 n) {
 }
 
 void charge_idx_genre(Etat& etat) {
-    const qint32 n = plantes_connues(etat);
+    const qint32 n = etat.lignes_sel();
     // A plant that no record names has no genus (-1), so it never brings a
     // stray genus onto the selection page.
     for (qint32 i = 1; i <= n; ++i)

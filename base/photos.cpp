@@ -125,9 +125,7 @@ void aff_photo(Etat& etat) {
             p.photo = hote;
         } else {
             p.photo.clear();
-            etat.ihm->message(QStringLiteral("Une erreur N°") + QStringLiteral(" ") + nombre(err) +
-                                  QStringLiteral(" s'est produite"),
-                              MB_CRITIQUE, QStringLiteral("Erreur"));
+            etat.ihm->message(texte_erreur(err), MB_CRITIQUE, QStringLiteral("Erreur"));
         }
         // Only nine captions: a photograph beyond them has none.
         p.legend = (k >= 1 && k <= PHOTOS_MAX) ? etat.rec_obs.legende[size_t(k)] : QString();

@@ -92,8 +92,7 @@ bool verif_rep(Etat& etat, QString chemin) {
 void cree_rep_uti(Etat& etat) {
     const int n = plateforme::creer_dossier(etat.rep_uti);
     if (n != 0 && n != ERR_ACCES)
-        etat.ihm->message(QStringLiteral("Une erreur N° %1 s'est produite").arg(n), MB_CRITIQUE,
-                          QStringLiteral("Erreur"));
+        etat.ihm->message(texte_erreur(n), MB_CRITIQUE, QStringLiteral("Erreur"));
 }
 
 void lit_phcoll(Etat& etat) {

@@ -196,10 +196,6 @@ QString nom_nomenclature(int n) {
     return n >= 1 && n <= 4 ? QString::fromUtf8(noms[n - 1]) : QString();
 }
 
-QString texte_erreur(int numero) {
-    return QStringLiteral("Une erreur N° %1 s'est produite").arg(numero);
-}
-
 FichierCrit lit_fichier_crit(LecteurTexte& l, qint32 nb_esp) {
     FichierCrit f;
     f.nomencl = lire_nombre(l);

@@ -44,5 +44,3 @@ QString item_texte(const QString& texte, bool garder_blancs);
 
 // The name of nomenclature n as its menu entry shows it, without the "&".
 QString nom_nomenclature(int n);
-// "Une erreur N° 62 s'est produite".
-QString texte_erreur(int numero);

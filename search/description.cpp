@@ -89,18 +89,16 @@ void f_crit_bout_Click(Etat& etat, int index) {
     if (index < 0 || index > 2) return;
     if (etat.op1[2] == 1) {
         cocher_op1(etat, 2, 0);
-        const qint32 n = qMin<qint32>(etat.nb_esp, qint32(etat.sel.size()) - 1);
+        const qint32 n = etat.lignes_sel();
         for (qint32 i = 1; i <= n; ++i)
             etat.sel[size_t(i)][0] = -1;
         etat.nb_sel = etat.nb_esp;
         // None of the three answers would show just these marks: "Cherche"
         // runs the ticked searches over them. The dialog shows the page
         // itself, as the sheet's whole-base selection does.
-        etat.dial_ret = REP_CRIT_BASE_ENTIERE;
-        etat_rech(etat).ihm->cacher(Dialogue::f_crit);
+        repondre(etat, Dialogue::f_crit, REP_CRIT_BASE_ENTIERE);
         remp_liste_sel(etat);
         return;
     }
-    etat.dial_ret = qint16(index);
-    etat_rech(etat).ihm->cacher(Dialogue::f_crit);
+    repondre(etat, Dialogue::f_crit, qint16(index));
 }

@@ -4,13 +4,11 @@
 #include "etat_recherche.h"
 
 void cherch_Click(Etat& etat, Dialogue d) {
-    etat.dial_ret = -1;
-    etat_rech(etat).ihm->cacher(d);
+    repondre(etat, d, -1);
 }
 
 void annul_Click(Etat& etat, Dialogue d) {
-    etat.dial_ret = 0;
-    etat_rech(etat).ihm->cacher(d);
+    repondre(etat, d, 0);
 }
 
 bool champ_KeyPress(Etat& etat, Dialogue d, int code) {

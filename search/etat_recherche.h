@@ -152,3 +152,6 @@ struct EtatRecherche {
 EtatRecherche& etat_rech(Etat& etat);
 // Windows that show nothing: the search side without windows.
 IhmRecherche* ihm_recherche_muette();
+// A dialog's button: its answer in dial_ret, then the dialog hidden, which
+// ends its modal showing.
+void repondre(Etat& etat, Dialogue d, qint16 reponse);

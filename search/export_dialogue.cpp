@@ -25,8 +25,7 @@ void f_export_bout_ok_Click(Etat& etat) {
     EtatRecherche& r = etat_rech(etat);
     for (int i = 0; i <= 4; ++i) {
         if (r.exp.op1[size_t(i)] == 1) {
-            etat.dial_ret = -1;
-            r.ihm->cacher(Dialogue::f_export);
+            repondre(etat, Dialogue::f_export, -1);
             return;
         }
     }
@@ -35,8 +34,7 @@ void f_export_bout_ok_Click(Etat& etat) {
 }
 
 void f_export_bout_annul_Click(Etat& etat) {
-    etat.dial_ret = 0;
-    etat_rech(etat).ihm->cacher(Dialogue::f_export);
+    repondre(etat, Dialogue::f_export, 0);
 }
 
 void f_export_op1_Click(Etat& etat, int index) {

@@ -72,8 +72,7 @@ void f_imp_Form_Activate(Etat& etat) {
 }
 
 void f_imp_Command1_Click(Etat& etat, int index) {
-    etat.dial_ret = index == 1 ? -1 : 0;
-    etat_rech(etat).ihm->cacher(Dialogue::f_imp);
+    repondre(etat, Dialogue::f_imp, index == 1 ? -1 : 0);
 }
 
 plateforme::Impression impression_sel(Etat& etat) {

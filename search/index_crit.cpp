@@ -18,9 +18,10 @@ namespace {
 
 const QString TITRE = QStringLiteral("Recherche Multicritère");
 
-// Plants the search covers: nb_esp, within the rows of sel.
-qint32 plantes(const Etat& etat) {
-    return qBound<qint32>(0, etat.nb_esp, qint32(etat.sel.size()) - 1);
+// The index record of value v of criterion c: a single-choice value from
+// the criterion's first record, a multi-choice value one further on.
+qint64 enreg_valeur(const Etat& etat, int c, int v) {
+    return qint64(etat.ndx_deb[size_t(c)]) + v - (c < 21 ? 1 : 0);
 }
 
 QString fin_de_message() {
@@ -77,8 +78,7 @@ QString refus_recherche(const Etat& etat, const FichierNdx& f, bool simples, boo
         for (int c = 1; c <= 20; ++c) {
             const int v = etat.crit_val[size_t(c)];
             if (v == 0) continue;
-            const QString r =
-                refus_valeur(etat, f, suivant[size_t(c)], c, v, qint64(etat.ndx_deb[size_t(c)]) + v - 1);
+            const QString r = refus_valeur(etat, f, suivant[size_t(c)], c, v, enreg_valeur(etat, c, v));
             if (!r.isEmpty()) return r;
         }
     if (multiples)
@@ -92,8 +92,7 @@ QString refus_recherche(const Etat& etat, const FichierNdx& f, bool simples, boo
                     return QStringLiteral("La valeur %1 est cochée d'un état inconnu (%2).")
                         .arg(nom_valeur(etat, c, k))
                         .arg(coche);
-                const QString r =
-                    refus_valeur(etat, f, suivant[size_t(c)], c, k, qint64(etat.ndx_deb[size_t(c)]) + k);
+                const QString r = refus_valeur(etat, f, suivant[size_t(c)], c, k, enreg_valeur(etat, c, k));
                 if (!r.isEmpty()) return r;
             }
     return QString();
@@ -137,7 +136,7 @@ void noter_marques(Etat& etat, qint32 n) {
 
 FichierNdx::FichierNdx(Etat& etat, bool vu)
     : cache_(etat_rech(etat).cache_ndx), chemin_(fichier_donnees(etat, QStringLiteral(".ndx"))),
-      n_(qMin<qint32>(plantes(etat), t_ndx::NB_ESP)) {
+      n_(qMin<qint32>(etat.lignes_sel(), t_ndx::NB_ESP)) {
     // Looked at a moment ago, in the same search.
     if (vu && cache_.chemin == chemin_ && !cache_.hote.isEmpty() && cache_.nb_esp == n_) {
         nombre_ = cache_.taille / t_ndx::LONGUEUR;
@@ -217,7 +216,7 @@ void lit_ndx(Etat& etat, FichierNdx& f, int crit, int val) {
     const EnregNdx* lu = f.enreg(r);
     if (!lu) throw Erreur(ERR_ACCES, f.chemin());
     EtatRecherche& e = etat_rech(etat);
-    const qint32 n = qMin<qint32>(plantes(etat), t_ndx::NB_ESP);
+    const qint32 n = qMin<qint32>(etat.lignes_sel(), t_ndx::NB_ESP);
     std::copy_n(&lu->ndx.esp[1], n, &e.ndx_buf.esp[1]);
     if (crit < 21) std::copy_n(&lu->ndx.esp[1], n, &e.ndx_cu[size_t(crit)].esp[1]);
 }
@@ -233,16 +232,15 @@ void rech_cu(Etat& etat) {
     e.rech_refusee = false;
     e.avant_valide = false;
     memo_sel(etat, QStringLiteral("sv"));
-    const qint32 n = plantes(etat);
+    const qint32 n = etat.lignes_sel();
     {
         // Everything the whole search needs is checked before a mark changes.
         FichierNdx f(etat);
         QString refus = refus_recherche(etat, f, true, true);
-        const EnregNdx* dernier = nullptr;
         for (int c = 1; c <= 20 && refus.isEmpty(); ++c) {
             const int v = etat.crit_val[size_t(c)];
             if (v == 0) continue;
-            const qint64 r = qint64(etat.ndx_deb[size_t(c)]) + v - 1;
+            const qint64 r = enreg_valeur(etat, c, v);
             const EnregNdx* lu = f.enreg(r);
             if (!lu) {
                 refus = illisible(f);
@@ -254,12 +252,9 @@ void rech_cu(Etat& etat) {
                         break;
                     }
             } else {
-                std::copy_n(&lu->ndx.esp[1], n, &e.ndx_cu[size_t(c)].esp[1]);
-                dernier = lu;
+                lit_ndx(etat, f, c, v);
             }
         }
-        // As lit_ndx leaves it: the record read last.
-        if (dernier) std::copy_n(&dernier->ndx.esp[1], n, &e.ndx_buf.esp[1]);
         if (!refus.isEmpty()) {
             e.rech_refusee = true;
             refuser(etat, refus);
@@ -304,7 +299,7 @@ void rech_cm(Etat& etat) {
         e.rech_refusee = false;
         return;
     }
-    const qint32 n = plantes(etat);
+    const qint32 n = etat.lignes_sel();
     if (!avant_valide) noter_marques(etat, n);
 
     bool coches = false;
@@ -340,7 +335,7 @@ void rech_cm(Etat& etat) {
         int nb = 0;
         for (int k = 1; k <= 20; ++k) {
             if (etat.crit_multi[size_t(c)][size_t(k)] != 1) continue;
-            const qint64 r = qint64(etat.ndx_deb[size_t(c)]) + k;
+            const qint64 r = enreg_valeur(etat, c, k);
             const EnregNdx* lu = f.enreg(r);
             if (!lu) return echec(illisible(f));
             // The flags of the plants examined must be 0 or 1.

@@ -31,13 +31,6 @@ void rafraichir(Etat& etat) {
     etat_rech(etat).ihm->rafraichir(Dialogue::f_rech);
 }
 
-// Sets maj_auto while code sets boxes, and clears it however that ends.
-struct MajAuto {
-    Etat& etat;
-    explicit MajAuto(Etat& e) : etat(e) { etat.maj_auto = -1; }
-    ~MajAuto() { etat.maj_auto = 0; }
-};
-
 // Step 2.2 of the layout: a box per labelled value.
 void cases_selon_libelles(Etat& etat, FenetreRech& f, int groupe, int c, int de, int a) {
     for (int j = de; j <= a; ++j) {
@@ -288,10 +281,8 @@ void bout_MouseDown(Etat& etat, int index, int bouton, int shift) {
     case 0:
     case 1:
     case 4:
-        etat.dial_ret = qint16(index);
         // Shift alone: search now, whichever button.
-        if (shift == 1) etat.dial_ret = REP_RECH_CHERCHE;
-        etat_rech(etat).ihm->cacher(Dialogue::f_rech);
+        repondre(etat, Dialogue::f_rech, shift == 1 ? qint16(REP_RECH_CHERCHE) : qint16(index));
         break;
     default:
         break;

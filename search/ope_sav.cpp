@@ -83,13 +83,11 @@ void f_ope_sav_bout_ok_Click(Etat& etat) {
     // not taken either: the dialog stays open.
     if (o.fichname.trimmed().isEmpty()) return;
     if (!o.illisible.isEmpty() && o.fichname == o.illisible) return;
-    etat.dial_ret = -1;
-    etat_rech(etat).ihm->cacher(Dialogue::f_ope_sav);
+    repondre(etat, Dialogue::f_ope_sav, -1);
 }
 
 void f_ope_sav_bout_annul_Click(Etat& etat) {
-    etat.dial_ret = 0;
-    etat_rech(etat).ihm->cacher(Dialogue::f_ope_sav);
+    repondre(etat, Dialogue::f_ope_sav, 0);
 }
 
 void f_ope_sav_fichname_KeyDown(Etat& etat, int touche) {

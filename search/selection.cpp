@@ -11,18 +11,6 @@
 
 namespace {
 
-// Rows of sel that exist, whatever nb_esp says.
-qint32 plantes_connues(const Etat& etat) {
-    return qMin<qint32>(etat.nb_esp, qint32(etat.sel.size()) - 1);
-}
-
-// Clears maj_auto however the fill ends, so the lists never stay deaf.
-struct MajAuto {
-    Etat& etat;
-    explicit MajAuto(Etat& e) : etat(e) { etat.maj_auto = -1; }
-    ~MajAuto() { etat.maj_auto = 0; }
-};
-
 // The same genus on a page once: a new entry equal to the one after it goes.
 void sans_doublon(plateforme::ListeTriee& liste, int k) {
     if (k >= 0 && k < liste.nombre() - 1 && liste.texte(k + 1) == liste.texte(k)) liste.retirer(k);
@@ -54,7 +42,7 @@ void remp_liste_sel(Etat& etat) {
     {
         MajAuto garde(etat);
         etat.panneau.liste_gen[1].vider();
-        const qint32 n = plantes_connues(etat);
+        const qint32 n = etat.lignes_sel();
         const bool serie = etat.page_liste == 2;
         const bool inverser = etat.op1[3] != 0;
         // A genus position met again would only add an entry and remove it.
@@ -90,7 +78,7 @@ void remp_liste_sel(Etat& etat) {
 
 void ajoute_sel(Etat& etat) {
     const qint32 plante = etat.esp_cour;
-    if (plante < 1 || plante > plantes_connues(etat)) return;
+    if (plante < 1 || plante > etat.lignes_sel()) return;
     std::array<qint16, 3>& ligne = etat.sel[size_t(plante)];
     if (ligne[0] != 0) return;
     const int p = etat.page_liste;
@@ -115,7 +103,7 @@ void ajoute_sel(Etat& etat) {
 void memo_sel(Etat& etat, const QString& mode) {
     if (!etat.garder_sel) return;
     const QString chemin = etat.rep_uti + QStringLiteral("memo1.tmp");
-    const qint32 n = plantes_connues(etat);
+    const qint32 n = etat.lignes_sel();
     if (mode == QLatin1String("sv")) {
         EcrivainTexte fichier(chemin);
         for (qint32 i = 1; i <= n; ++i)

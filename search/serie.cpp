@@ -14,13 +14,6 @@ namespace {
 
 constexpr int PAGE_SERIE = 2;
 
-// Clears maj_auto however the fill ends, so the lists never stay deaf.
-struct MajAuto {
-    Etat& etat;
-    explicit MajAuto(Etat& e) : etat(e) { etat.maj_auto = -1; }
-    ~MajAuto() { etat.maj_auto = 0; }
-};
-
 } // namespace
 
 int numero_serie(const QString& ligne_commande) {

@@ -1,5 +1,6 @@
 #include "textes.h"
 
+#include "donnees.h"
 #include "encodage.h"
 #include "etat.h"
 #include "etat_recherche.h"
@@ -47,25 +48,16 @@ class LecteurBlocs {
     qint64 premier_ = 0, nombre_ = 0;
 };
 
-QString fichier_donnees(const Etat& etat, const char* extension) {
-    return etat.rep_data + etat.nom_base + QLatin1String(extension);
-}
-
-// Rows of sel the searches may mark: plants 1..nb_esp that the table holds.
-qint32 lignes(const Etat& etat) {
-    return qMax<qint32>(0, qMin<qint32>(etat.nb_esp, qint32(etat.sel.size()) - 1));
-}
-
 // Records the plant file holds, a last one cut short included: the origin
 // and observation searches read it to its end, within the rows of sel.
 qint32 plantes_du_fichier(const Etat& etat, const FichierRec& f) {
     const qint64 n = (f.octets() + f.longueur() - 1) / f.longueur();
-    return qint32(qMin<qint64>(n, lignes(etat)));
+    return qint32(qMin<qint64>(n, etat.lignes_sel()));
 }
 
 // Column 2 keeps the result of the last text search.
 void garder_resultat(Etat& etat) {
-    const qint32 n = lignes(etat);
+    const qint32 n = etat.lignes_sel();
     for (qint32 i = 1; i <= n; ++i)
         etat.sel[size_t(i)][2] = etat.sel[size_t(i)][0];
 }
@@ -159,7 +151,7 @@ void rech_nom(Etat& etat) {
     if (remplis == 0) return;
     memo_sel(etat, QStringLiteral("sv"));
 
-    FichierRec plantes(fichier_donnees(etat, ".dat"), t_fiche::LONGUEUR);
+    FichierRec plantes(fichier_donnees(etat, QStringLiteral(".dat")), t_fiche::LONGUEUR);
     FichierRec familles(etat.rep_data + QStringLiteral("famill.dat"), t_famille::LONGUEUR);
     const qint64 nb_familles = familles.nombre();
     // A family's name is read once, at the first plant that reaches its test;
@@ -184,7 +176,7 @@ void rech_nom(Etat& etat) {
     const bool noms = n >= 1 && n <= 3;
 
     LecteurBlocs lecteur(plantes);
-    const qint32 nb = lignes(etat);
+    const qint32 nb = etat.lignes_sel();
     for (qint32 i = 1; i <= nb; ++i) {
         const QByteArrayView r = lecteur.enreg(i);
         // The match counter, which dial_ret holds at the end.
@@ -230,8 +222,8 @@ void rech_obs(Etat& etat) {
     memo_sel(etat, QStringLiteral("sv"));
     etat.sel_manu = 0;
 
-    FichierRec plantes(fichier_donnees(etat, ".dat"), t_fiche::LONGUEUR);
-    FichierRec obs(fichier_donnees(etat, ".obs"), t_obs::LONGUEUR);
+    FichierRec plantes(fichier_donnees(etat, QStringLiteral(".dat")), t_fiche::LONGUEUR);
+    FichierRec obs(fichier_donnees(etat, QStringLiteral(".obs")), t_obs::LONGUEUR);
     const qint64 nb_obs = obs.nombre();
 
     // First the plant file, front to back: the plants examined and their
@@ -288,7 +280,7 @@ void rech_phy(Etat& etat) {
     etat.sel_manu = 0;
     memo_sel(etat, QStringLiteral("sv"));
 
-    FichierRec plantes(fichier_donnees(etat, ".dat"), t_fiche::LONGUEUR);
+    FichierRec plantes(fichier_donnees(etat, QStringLiteral(".dat")), t_fiche::LONGUEUR);
     LecteurBlocs lecteur(plantes);
     const qint32 nb = plantes_du_fichier(etat, plantes);
     for (qint32 r = 1; r <= nb; ++r) {

@@ -1,5 +1,6 @@
 #include "dialogue_recherche.h"
 
+#include "controles.h"
 #include "disques.h"
 #include "etat.h"
 #include "etat_recherche.h"
@@ -11,10 +12,7 @@ DialogueRecherche::DialogueRecherche(Etat& etat, Dialogue id, qint16 annule, QWi
     : QDialog(principale), etat_(etat), id_(id), annule_(annule), principale_(principale) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    plateforme::couleurs(this, 0xFFFFFF);
 }
 
 void DialogueRecherche::activer() {
@@ -26,27 +24,37 @@ void DialogueRecherche::taille_twips(int largeur, int hauteur) {
     setFixedSize(plateforme::px(largeur), plateforme::px(hauteur));
 }
 
+QPixmap DialogueRecherche::fond_fd_bt(const Etat& etat) {
+    QPixmap fond;
+    const QString chemin = plateforme::Disques::courant().hote(etat.rep_data + QStringLiteral("fd_bt.jpg"));
+    if (!chemin.isEmpty()) fond.load(chemin);
+    return fond;
+}
+
 void DialogueRecherche::fond_donnees() {
-    const QString chemin = plateforme::Disques::courant().hote(etat_.rep_data + QStringLiteral("fd_bt.jpg"));
-    if (!chemin.isEmpty()) fond_.load(chemin);
+    fond_ = fond_fd_bt(etat_);
     update();
 }
 
-void DialogueRecherche::centrer() {
-    if (!principale_) return;
+void DialogueRecherche::centrer_sur(QWidget* fenetre, QWidget* principale) {
+    if (!principale) return;
     // The designs work on outer sizes in twips, with fractions.
-    const QRect m = principale_->frameGeometry();
-    QRect f = frameGeometry();
+    const QRect m = principale->frameGeometry();
+    QRect f = fenetre->frameGeometry();
     // Before its first showing a window has no frame yet: reckon with the
     // frame of the main window, so that the first showing is centred too.
-    if (f.size() == size()) {
-        const QRect g = principale_->geometry();
-        f.setSize(size().grownBy(QMargins(g.left() - m.left(), g.top() - m.top(), m.right() - g.right(),
-                                          m.bottom() - g.bottom())));
+    if (f.size() == fenetre->size()) {
+        const QRect g = principale->geometry();
+        f.setSize(fenetre->size().grownBy(QMargins(g.left() - m.left(), g.top() - m.top(),
+                                                   m.right() - g.right(), m.bottom() - g.bottom())));
     }
     const double haut = m.top() + m.height() / 2.0 - f.height() / 2.0;
     const double gauche = m.left() + m.width() / 2.0 - f.width() / 2.0;
-    move(int(gauche), int(haut));
+    fenetre->move(int(gauche), int(haut));
+}
+
+void DialogueRecherche::centrer() {
+    centrer_sur(this, principale_);
 }
 
 void DialogueRecherche::reject() {

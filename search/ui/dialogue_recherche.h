@@ -6,6 +6,7 @@
 #include "cote_recherche.h"
 
 #include <QDialog>
+#include <QPixmap>
 
 struct Etat;
 
@@ -16,6 +17,10 @@ class DialogueRecherche : public QDialog {
     DialogueRecherche(Etat& etat, Dialogue id, qint16 annule, QWidget* principale);
 
     Dialogue id() const { return id_; }
+    // The data set's picture rep_data & "fd_bt.jpg"; empty when it is missing.
+    static QPixmap fond_fd_bt(const Etat& etat);
+    // Centres a window on the main window, in twips as the designs compute it.
+    static void centrer_sur(QWidget* fenetre, QWidget* principale);
     // Shows the state again.
     virtual void rafraichir() {}
     // The activate handler: centring first, then the window's own step.

@@ -1,7 +1,7 @@
 #include "f_mess.h"
 
 #include "controles.h"
-#include "disques.h"
+#include "dialogue_recherche.h"
 #include "etat.h"
 #include "twips.h"
 
@@ -22,8 +22,7 @@ f_mess::f_mess(Etat& etat, QWidget* principale) : QDialog(principale), etat_(eta
     setWindowTitle(QString());
     setFixedSize(px(7755), px(4440));
     plateforme::couleurs(this, BLANC);
-    const QString chemin = plateforme::Disques::courant().hote(etat_.rep_data + QStringLiteral("fd_bt.jpg"));
-    if (!chemin.isEmpty()) fond_.load(chemin);
+    fond_ = DialogueRecherche::fond_fd_bt(etat_);
 
     Etiquette1_ = new QLabel(QStringLiteral("Recherche en cours ..."), this);
     Etiquette1_->setObjectName(QStringLiteral("Etiquette1"));
@@ -35,11 +34,7 @@ f_mess::f_mess(Etat& etat, QWidget* principale) : QDialog(principale), etat_(eta
 }
 
 void f_mess::centrer() {
-    if (!principale_) return;
-    const QRect m = principale_->frameGeometry();
-    const QRect f = frameGeometry();
-    move(int(m.left() + m.width() / 2.0 - f.width() / 2.0),
-         int(m.top() + m.height() / 2.0 - f.height() / 2.0));
+    DialogueRecherche::centrer_sur(this, principale_);
 }
 
 void f_mess::montrer() {

@@ -210,12 +210,7 @@ void f_rech::rafraichir() {
     for (int k = 1; k <= 9; ++k) {
         QGroupBox* c = cadre_[k];
         if (c->title() != f.cadre_titre[size_t(k)]) c->setTitle(f.cadre_titre[size_t(k)]);
-        QPalette p = c->palette();
-        const QColor coul = couleur(f.cadre_couleur[size_t(k)]);
-        if (p.color(QPalette::WindowText) != coul) {
-            p.setColor(QPalette::WindowText, coul);
-            c->setPalette(p);
-        }
+        plateforme::couleurs(c, std::nullopt, f.cadre_couleur[size_t(k)]);
         for (int j = 1; j <= nb_coches(k); ++j) {
             const CaseRech& m = f.Coche[size_t(k)][size_t(j)];
             QCheckBox* b = Coche_[k][j];
