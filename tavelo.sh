@@ -6,19 +6,35 @@ cd "$(dirname "$0")"
 racine=$(pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
-installer() {
-    local paquets=(cmake g++ make qt6-base-dev fonts-liberation2 fonts-dejavu-core poppler-utils libsqlite3-dev)
-    local manquants=()
-    for p in "${paquets[@]}"; do
-        dpkg -s "$p" >/dev/null 2>&1 || manquants+=("$p")
+# Installs the Debian packages of the list that are missing; further
+# arguments go to apt-get install.
+installer_paquets() { # paquets... [-- options apt-get]
+    local manquants=() options=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        dpkg -s "$1" >/dev/null 2>&1 || manquants+=("$1")
+        shift
     done
+    [ $# -gt 0 ] && shift && options=("$@")
     if [ ${#manquants[@]} -gt 0 ]; then
         echo "Installation de : ${manquants[*]}"
         local sudo=""
         [ "$(id -u)" -eq 0 ] || sudo="sudo"
         $sudo apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${manquants[@]}" >/dev/null
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${options[@]}" "${manquants[@]}" >/dev/null
     fi
+}
+
+installer() {
+    installer_paquets cmake g++ make qt6-base-dev libcups2-dev fonts-liberation2 fonts-dejavu-core
+}
+
+# What the tests need beyond the build: PDF reading, SQLite for the
+# benchmarks, a print server with its tools, an X server with a window
+# manager for what only a real window system shows.
+installer_tests() {
+    installer
+    installer_paquets poppler-utils libsqlite3-dev
+    installer_paquets cups-daemon cups-client xvfb openbox -- --no-install-recommends
 }
 
 construire() { # dossier, cibles (vide : toutes), options cmake...
@@ -43,25 +59,26 @@ tester() { # dossier, options cmake...
 
 case "${1:-}" in
 lancer)
+    # Told before anything is installed or built.
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+        echo "Aucun écran graphique : le programme ne peut pas s'afficher." >&2
+        exit 1
+    fi
     installer
     # The program and the sample builder only: the tests are not needed to run it.
     construire "$racine/build" "tavelo construire_donnees"
     exemple="$racine/build/exemple"
     "$racine/build/sample/construire_donnees" "$exemple"
     cd "$exemple"
-    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-        echo "Aucun écran graphique : le programme ne peut pas s'afficher." >&2
-        exit 1
-    fi
     shift
     exec "$racine/build/app/tavelo" "$@"
     ;;
 tester)
-    installer
+    installer_tests
     tester "$racine/build-tests"
     ;;
 tester-sanitizers)
-    installer
+    installer_tests
     export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     tester "$racine/build-asan" -DTAVELO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     ;;
