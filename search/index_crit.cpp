@@ -233,7 +233,14 @@ void rech_cu(Etat& etat) {
     e.avant_valide = false;
     memo_sel(etat, QStringLiteral("sv"));
     const qint32 n = etat.lignes_sel();
-    {
+    // Nothing chosen: every plant matches, and neither step reads the index.
+    bool choix = false;
+    for (int c = 1; c <= 20; ++c)
+        choix = choix || etat.crit_val[size_t(c)] != 0;
+    for (int c = 21; c <= 30; ++c)
+        for (int k = 1; k <= 20; ++k)
+            choix = choix || etat.crit_multi[size_t(c)][size_t(k)] != 0;
+    if (choix) {
         // Everything the whole search needs is checked before a mark changes.
         FichierNdx f(etat);
         QString refus = refus_recherche(etat, f, true, true);
@@ -270,8 +277,11 @@ void rech_cu(Etat& etat) {
     etat.crit_val[0] = choisis;
     for (qint32 i = 1; i <= n; ++i)
         etat.sel[size_t(i)][0] = 0;
-    // The number of chosen values each plant has.
+    // The number of chosen values each plant has. A search that read the
+    // index has at most NB_ESP plants; with no value chosen every plant
+    // matches and the counters are not looked at.
     std::array<qint16, t_ndx::NB_ESP + 1> compte{};
+    const auto retenue = [&](qint32 i) { return choisis == 0 || compte[size_t(i)] == choisis; };
     for (int c = 1; c <= 20; ++c) {
         if (etat.crit_val[size_t(c)] == 0) continue;
         const auto& esp = e.ndx_cu[size_t(c)].esp;
@@ -283,11 +293,11 @@ void rech_cu(Etat& etat) {
         for (qint32 i = 1; i <= n; ++i) {
             auto& ligne = etat.sel[size_t(i)];
             ligne[0] = ligne[2];
-            if (ligne[0] != 0) ligne[0] = compte[size_t(i)] == choisis ? -1 : 0;
+            if (ligne[0] != 0) ligne[0] = retenue(i) ? -1 : 0;
         }
     } else {
         for (qint32 i = 1; i <= n; ++i)
-            if (compte[size_t(i)] == choisis) etat.sel[size_t(i)][0] = -1;
+            if (retenue(i)) etat.sel[size_t(i)][0] = -1;
     }
 }
 

@@ -57,10 +57,12 @@ void lit_ndx(Etat& etat, int crit, int val);
 // Single-choice step: rewrites the selection marks (sel column 0) with the
 // plants that have every chosen value of criteria 1..20, confined to the
 // last text result while "Texte" is ticked. It saves the kept selection
-// first. A search the index cannot answer (more than 3000 plants, missing or
-// short index, a flag other than 0 or 1, a value outside its criterion) is
-// refused with a message: the marks stay and the multi-choice step that
-// follows does nothing.
+// first. With nothing chosen on any criterion it reads no index and marks
+// every plant (of the last text result while "Texte" is ticked). A search
+// the index cannot answer (more than 3000 plants, missing or short index, a
+// flag other than 0 or 1, a value outside its criterion) is refused with a
+// message: the marks stay and the multi-choice step that follows does
+// nothing.
 void rech_cu(Etat& etat);
 // Multi-choice step, right after rech_cu: keeps the marked plants that have
 // at least one ticked value of each multi-choice criterion with ticks. When

@@ -433,6 +433,77 @@ class TstIndexCrit : public QObject {
         QCOMPARE(marques(e), (QList<int>{1, 2, 3}));
     }
 
+    // A search with nothing chosen reads no index: it runs without the
+    // index file and whatever the plant count. As soon as one value is
+    // chosen, the index is needed again and the search is refused.
+    void sans_index_data() {
+        QTest::addColumn<int>("nb_esp");
+        QTest::addColumn<bool>("index");
+        QTest::addColumn<Choix>("choix");
+        QTest::addColumn<Coches>("coches");
+        QTest::addColumn<QList<int>>("resultat_texte"); // empty: "Texte" not ticked
+        QTest::addColumn<QString>("refus");             // empty: the search runs
+        QTest::newRow("rien, index absent") << 8 << false << Choix{} << Coches{} << QList<int>{} << QString();
+        QTest::newRow("texte seul, index absent")
+            << 8 << false << Choix{} << Coches{} << QList<int>{2, 3, 7} << QString();
+        QTest::newRow("rien, 3500 plantes, index absent")
+            << 3500 << false << Choix{} << Coches{} << QList<int>{} << QString();
+        QTest::newRow("rien, 3500 plantes, index présent")
+            << 3500 << true << Choix{} << Coches{} << QList<int>{} << QString();
+        QTest::newRow("texte seul, 3500 plantes")
+            << 3500 << false << Choix{} << Coches{} << QList<int>{1, 3000, 3001, 3500} << QString();
+        QTest::newRow("1=1, index absent")
+            << 8 << false << Choix{{1, 1}} << Coches{} << QList<int>{} << QString("introuvable");
+        QTest::newRow("21: 2, index absent")
+            << 8 << false << Choix{} << Coches{{21, {2}}} << QList<int>{} << QString("introuvable");
+        QTest::newRow("texte et 1=1, index absent")
+            << 8 << false << Choix{{1, 1}} << Coches{} << QList<int>{2, 3, 7} << QString("introuvable");
+        QTest::newRow("1=1, 3500 plantes")
+            << 3500 << true << Choix{{1, 1}} << Coches{} << QList<int>{} << QString("3500 plantes");
+        QTest::newRow("22: 1, 3500 plantes")
+            << 3500 << true << Choix{} << Coches{{22, {1}}} << QList<int>{} << QString("3500 plantes");
+    }
+    void sans_index() {
+        QFETCH(int, nb_esp);
+        QFETCH(bool, index);
+        QFETCH(Choix, choix);
+        QFETCH(Coches, coches);
+        QFETCH(QList<int>, resultat_texte);
+        QFETCH(QString, refus);
+        if (!index) QVERIFY(QFile::remove(hote("jeu.ndx")));
+        nouvel_etat(nb_esp);
+        Etat& e = *etat_;
+        // Marks before the search: plants 2 and 5, and the last one.
+        for (int i = 1; i <= nb_esp; ++i) {
+            e.sel[size_t(i)][0] = i == 2 || i == 5 || i == nb_esp ? -1 : 0;
+            e.sel[size_t(i)][2] = resultat_texte.contains(i) ? -1 : 0;
+        }
+        const QList<int> avant = marques(e);
+        e.op1[0] = resultat_texte.isEmpty() ? 0 : 1;
+        e.dial_ret = 9;
+        choisir(choix, coches);
+        chercher();
+        if (refus.isEmpty()) {
+            QVERIFY2(ihm_.messages.isEmpty(), qPrintable(ihm_.messages.value(0)));
+            QList<int> tous;
+            for (int i = 1; i <= nb_esp; ++i)
+                tous << i;
+            QCOMPARE(marques(e), resultat_texte.isEmpty() ? tous : resultat_texte);
+            QCOMPARE(int(e.crit_val[0]), 0);
+            // No record was read, and the search's match flag was never set.
+            QCOMPARE(etat_rech(e).cache_ndx.lectures, 0);
+            QCOMPARE(int(e.dial_ret), 9);
+        } else {
+            QCOMPARE(ihm_.messages.size(), 1);
+            QVERIFY2(ihm_.messages[0].contains(refus), qPrintable(ihm_.messages[0]));
+            QCOMPARE(marques(e), avant);
+        }
+        // The text result stays either way.
+        for (int i = 1; i <= nb_esp; ++i)
+            QCOMPARE(e.sel[size_t(i)][2], qint16(resultat_texte.contains(i) ? -1 : 0));
+        QVERIFY(!QFile::exists(hote("jeu.ndx")) || index);
+    }
+
     // Records read once are kept while the file stays as it was; a file
     // changed, removed or just written is looked at again.
     void enregistrements_gardes() {
