@@ -10,6 +10,7 @@
 #include "listes.h"
 #include "ope_sav.h"
 #include "selection.h"
+#include "serie.h"
 
 #include <functional>
 #include <optional>
@@ -139,7 +140,8 @@ void changer_nomenclature(Etat& etat, qint16 n) {
 // Everything the file holds, once it has been read whole.
 void appliquer(Etat& etat, const FichierCrit& f) {
     EtatRecherche& r = etat_rech(etat);
-    if (f.nomencl != etat.nomencl) changer_nomenclature(etat, f.nomencl);
+    const bool autre_nomencl = f.nomencl != etat.nomencl;
+    if (autre_nomencl) changer_nomenclature(etat, f.nomencl);
     cocher_op1(etat, 0, f.texte);
     cocher_op1(etat, 1, f.multi);
     etat.sel_manu = f.sel_manu;
@@ -172,6 +174,9 @@ void appliquer(Etat& etat, const FichierCrit& f) {
     etat.garder_sel = false;
     etat.ihm->rafraichir(Zone::Menus);
     charge_idx_genre(etat);
+    // The series page copies its genera from page 0 by the positions just
+    // stored: under a new nomenclature it is refilled from them.
+    if (autre_nomencl && etat.page_liste == 2) remp_liste_serie(etat);
     remp_liste_sel(etat);
 }
 

@@ -58,6 +58,7 @@ class TstSerie : public QObject {
     void serie_vide();
     void selection_dans_la_serie();
     void nomenclature_en_serie();
+    void ouverture_autre_nomenclature_en_serie();
     void serie_introuvable_data();
     void serie_introuvable();
     void serie_courte();
@@ -205,6 +206,59 @@ void TstSerie::nomenclature_en_serie() {
     QCOMPARE(numeros(e.panneau.liste_esp[2]), (QList<qint32>{8, 4, 1}));
     QCOMPARE(e.panneau.liste, (std::array<bool, 3>{false, false, true}));
     QCOMPARE(e.page_fich, qint16(2));
+}
+
+// A criteria file of another nomenclature opened in series mode: the
+// series page is refilled under that nomenclature, then the selection page
+// shows as after any opening.
+void TstSerie::ouverture_autre_nomenclature_en_serie() {
+    Banc b;
+    Etat& e = b.etat;
+    b.ecrire_serie(3, SERIE);
+    e.ligne_commande = QStringLiteral("/3");
+    lance_serie(e);
+    QCOMPARE(textes(e.panneau.liste_gen[2]), (QStringList{"Begonia", "Celosia", "Zinnia"}));
+    // Nomenclature 2: Salvia (plants 4 to 8, records 1 to 5) and Tagetes
+    // (plants 1 to 3, records 6 to 8); the genus file lists Tagetes first.
+    jeu::ecrire_fichier(b.hote("jeu.gn2"), "\"Tagetes\",6,3\r\n\"Salvia\",1,5\r\n");
+    QList<jeu::Espece> en2;
+    for (int i = 4; i <= 8; ++i)
+        en2.append({i % 2 ? "Salvia splendens" : "Salvia farinacea", qint16(i), 0});
+    for (int i = 1; i <= 3; ++i)
+        en2.append({"Tagetes patula", qint16(i), 1});
+    jeu::ecrire_fichier(b.hote("jeu.en2"), jeu::en_octets(en2));
+    // A hand-made selection of plants 1 and 2; plant 2 is outside the series.
+    QByteArray f = " 2 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n";
+    for (int i = 1; i <= 8; ++i)
+        f += (i == 1 || i == 2 ? "-1 " : " 0 ") + QByteArray(11, ' ') + " 0 \r\n";
+    jeu::ecrire_fichier(b.hote("3/1.crt"), f);
+    exec_menu(e, 11, 1);
+    QVERIFY(b.boites.messages.isEmpty());
+    QCOMPARE(e.nomencl, qint16(2));
+    QCOMPARE(e.sel[1][1], qint16(1));
+    QCOMPARE(e.sel[4][1], qint16(0));
+    // The series' plants under the new names: 1 in Tagetes, 4 and 8 in Salvia.
+    QCOMPARE(textes(e.panneau.liste_gen[2]), (QStringList{"Salvia", "Tagetes"}));
+    QCOMPARE(numeros(e.panneau.liste_gen[2]), (QList<qint32>{1005, 6003}));
+    // The selection page, as after any opening, kept inside the series.
+    QCOMPARE(e.panneau.liste, (std::array<bool, 3>{false, true, false}));
+    QCOMPARE(e.page_fich, qint16(1));
+    QCOMPARE(b.marques(), QList<int>{1});
+    QCOMPARE(e.panneau.aff1, QString("1"));
+    QCOMPARE(textes(e.panneau.liste_gen[1]), QStringList{"Tagetes"});
+    QCOMPARE(e.esp_cour, 1);
+    QCOMPARE(e.maj_auto, qint16(0));
+
+    // "Liste": the series page, each genus with its own plants of the series.
+    exec_bout_fich(e, 2, 0);
+    QCOMPARE(e.panneau.liste, (std::array<bool, 3>{false, false, true}));
+    choisir_genre(e, 2, 0);
+    QCOMPARE(textes(e.panneau.liste_esp[2]), (QStringList{"Salvia farinacea", "Salvia farinacea"}));
+    QCOMPARE(numeros(e.panneau.liste_esp[2]), (QList<qint32>{8, 4}));
+    QCOMPARE(e.esp_cour, 8);
+    choisir_genre(e, 2, 1);
+    QCOMPARE(textes(e.panneau.liste_esp[2]), QStringList{"Tagetes patula"});
+    QCOMPARE(e.esp_cour, 1);
 }
 
 void TstSerie::serie_introuvable_data() {
