@@ -16,7 +16,8 @@ class TstListesFenetres : public QObject {
     std::unique_ptr<Programme> p_;
 
     plateforme::ListeBox* liste(const char* nom, int page) {
-        return p_->mdi->findChild<plateforme::ListeBox*>(QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(page));
+        return p_->mdi->findChild<plateforme::ListeBox*>(
+            QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(page));
     }
     QString texte(const char* nom) { return p_->mdi->findChild<QLabel*>(QLatin1String(nom))->text(); }
     QPushButton* bouton(int i) { return p_->mdi->findChild<QPushButton*>(QStringLiteral("bout1_%1").arg(i)); }
@@ -55,6 +56,45 @@ class TstListesFenetres : public QObject {
 
         // Ctrl alone: the plant and observation numbers, without blanks.
         cliquer(esp, 0, Qt::ControlModifier);
+        QCOMPARE(texte("aff1"), QString("3"));
+        QCOMPARE(texte("aff2"), QString("3"));
+    }
+
+    // A page shown with a highlighted species that is not the plant on the
+    // sheet: a click on that species loads it, and Down goes on from it. A
+    // click on the highlighted genus changes nothing.
+    void clic_sur_la_ligne_en_surbrillance() {
+        Etat& e = p_->etat;
+        // Everything selected: the selection page highlights Begonia rex.
+        QTest::mouseClick(bouton(4), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        QTest::mouseClick(bouton(2), Qt::LeftButton);
+        cliquer(liste("liste_gen", 0), 1);
+        QCOMPARE(e.fiche.espec.trimmed(), QString("patula"));
+        QTest::mouseClick(bouton(3), Qt::LeftButton);
+        auto* genres = liste("liste_gen", 1);
+        auto* esp = liste("liste_esp", 1);
+        QVERIFY(esp->isVisible());
+        QCOMPARE(genres->currentRow(), 0);
+        QCOMPARE(esp->currentItem()->text(), QString("Begonia rex"));
+        QCOMPARE(e.fiche.espec.trimmed(), QString("patula"));
+
+        cliquer(genres, 0);
+        QCOMPARE(int(e.esp_cour), 1);
+        QCOMPARE(e.fiche.espec.trimmed(), QString("patula"));
+        QCOMPARE(esp->currentRow(), 0);
+
+        cliquer(esp, 0);
+        QCOMPARE(int(e.esp_cour), 3);
+        QCOMPARE(e.fiche.espec.trimmed(), QString("rex"));
+        QTest::keyClick(esp, Qt::Key_Down);
+        QCOMPARE(int(e.esp_cour), 2);
+        QCOMPARE(e.fiche.espec.trimmed(), QString("semperflorens"));
+        QCOMPARE(esp->currentRow(), 1);
+
+        // Ctrl on another row: its sheet loaded, then its plant and
+        // observation numbers in place of the counts.
+        cliquer(esp, 0, Qt::ControlModifier);
+        QCOMPARE(e.fiche.espec.trimmed(), QString("rex"));
         QCOMPARE(texte("aff1"), QString("3"));
         QCOMPARE(texte("aff2"), QString("3"));
     }

@@ -155,6 +155,10 @@ void f_com_fich::creer_pages() {
         // Up and Down in a species list go through nav_liste, which steps to
         // the next genus at the ends; a genus list moves on its own.
         liste_esp_[k]->fleches_au_gestionnaire(true);
+        // A click on a species loads its plant even on the highlighted row,
+        // which need not be the plant on the sheet; a genus list refills
+        // its species only when the genus changes.
+        liste_esp_[k]->clic_sur_la_ligne_choisie(true);
 
         const QColor texte = k == 2 ? couleur(TEXTE_SERIE) : QColor();
         for (ListeBox* b : {liste_gen_[k], liste_esp_[k]}) {

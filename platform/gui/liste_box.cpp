@@ -72,12 +72,12 @@ void ListeBox::mousePressEvent(QMouseEvent* e) {
     const int ligne = indexAt(e->position().toPoint()).row();
     setFocus(Qt::MouseFocusReason);
     const int avant = modele_.index();
-    if (ligne >= 0)
-        modele_.fixer_index(ligne);
+    if (ligne >= 0) modele_.fixer_index(ligne);
     montrer_index();
+    // The click first: the mouse-down handler then sees what it left (the
+    // sheet of the clicked item loaded, for a species).
+    if (ligne >= 0 && (ligne != avant || clic_sur_la_ligne_choisie_)) emit clic();
     emit appui(code_bouton(e->button()), etat_shift(e->modifiers()));
-    if (ligne >= 0 && ligne != avant)
-        emit clic();
 }
 
 void ListeBox::mouseMoveEvent(QMouseEvent* e) {
@@ -88,8 +88,7 @@ void ListeBox::mouseMoveEvent(QMouseEvent* e) {
 void ListeBox::keyPressEvent(QKeyEvent* e) {
     const int code = code_touche(e->key());
     emit touche(code, etat_shift(e->modifiers()));
-    if (fleches_au_gestionnaire_ && (code == 38 || code == 40))
-        return; // the handler moves the selection
+    if (fleches_au_gestionnaire_ && (code == 38 || code == 40)) return; // the handler moves the selection
     const int avant = currentRow();
     QListWidget::keyPressEvent(e);
     const int apres = currentRow();

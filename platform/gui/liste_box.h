@@ -1,10 +1,11 @@
 #pragma once
 // A list box that shows a ListeTriee. The model owns the items and the
 // selected index; the box mirrors it and reports the user's actions, in the
-// order of the window designs: the selection moves to the clicked item
-// before the mouse-down report, and a key is reported before the list moves
-// its selection for it. A list box moves its own selection on every key,
-// Up and Down included, unless its handler takes those two over.
+// order of the window designs: the selection moves to the clicked item and
+// its click is reported before the mouse-down report, and a key is reported
+// before the list moves its selection for it. A list box moves its own
+// selection on every key, Up and Down included, unless its handler takes
+// those two over.
 #include "liste_triee.h"
 
 #include <QListWidget>
@@ -22,9 +23,13 @@ class ListeBox : public QListWidget {
     // moves the selection itself (the species lists step to the next genus
     // at their ends).
     void fleches_au_gestionnaire(bool oui) { fleches_au_gestionnaire_ = oui; }
+    // When true, a click on the item already selected is reported as a
+    // click too, not only a click that moves the selection.
+    void clic_sur_la_ligne_choisie(bool oui) { clic_sur_la_ligne_choisie_ = oui; }
 
   signals:
-    // The selection changed by a click or a key (the model already holds it).
+    // The selection changed by a click or a key (the model already holds
+    // it), or a click on the selected item where that is reported.
     void clic();
     // A mouse button went down over the list (button 1 left, 2 right; shift 1, 2, 4).
     void appui(int bouton, int shift);
@@ -43,6 +48,7 @@ class ListeBox : public QListWidget {
     quint64 version_ = ~quint64(0);
     bool en_synchro_ = false;
     bool fleches_au_gestionnaire_ = false;
+    bool clic_sur_la_ligne_choisie_ = false;
 };
 
 } // namespace plateforme

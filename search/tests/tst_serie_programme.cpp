@@ -9,6 +9,7 @@
 #include "selection.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 class TstSerieProgramme : public QObject {
@@ -102,6 +103,74 @@ class TstSerieProgramme : public QObject {
         QCOMPARE(p.mdi->windowTitle(),
                  "Cédé de création TAVELO  " + g_ver_programme + "   Nomenclature 'Vuvuzevivaz'");
         QCOMPARE(enfant<QLabel>(p, "aff1")->text(), QString("3"));
+    }
+
+    // After a criteria file of another nomenclature, "Liste" shows the full
+    // list with its first species highlighted while the sheet still shows
+    // the selection's plant. A click on that highlighted species loads it,
+    // Shift and Ctrl acting as on any row, and Down goes on from it.
+    void clic_sur_l_espece_en_surbrillance_data() {
+        QTest::addColumn<QString>("ligne");
+        QTest::addColumn<int>("touches");  // Qt::KeyboardModifiers of the click
+        QTest::addColumn<int>("suivante"); // the plant Down loads next
+        const int maj = int(Qt::ShiftModifier), ctrl = int(Qt::ControlModifier);
+        // Page 0: Begonia rex (3), Begonia semperflorens (2); Tagetes patula (1).
+        QTest::newRow("clic") << QString() << 0 << 2;
+        QTest::newRow("Maj+clic") << QString() << maj << 2;
+        QTest::newRow("Ctrl+clic") << QString() << ctrl << 2;
+        QTest::newRow("Maj+Ctrl+clic") << QString() << (maj | ctrl) << 2;
+        // Series 1 holds plants 1 and 3: Down on rex, alone in Begonia,
+        // goes on to the next genus.
+        QTest::newRow("série, clic") << QStringLiteral("/1") << 0 << 1;
+        QTest::newRow("série, Maj+clic") << QStringLiteral("/1") << maj << 1;
+        QTest::newRow("série, Ctrl+clic") << QStringLiteral("/1") << ctrl << 1;
+    }
+    void clic_sur_l_espece_en_surbrillance() {
+        QFETCH(QString, ligne);
+        QFETCH(int, touches);
+        QFETCH(int, suivante);
+        const bool serie = !ligne.isEmpty();
+        if (serie) ecrire("uti/1/b.1", "-1 \r\n 0 \r\n-1 \r\n");
+        // Nomenclature 2, plant 1 (Tagetes patula) selected by hand.
+        ecrire(serie ? "uti/1/1.crt" : "uti/1.crt",
+               " 2 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n-1             0 \r\n" +
+                   QByteArray(" 0             0 \r\n").repeated(2));
+        Programme p;
+        QVERIFY(Main(p, ligne));
+        Etat& e = p.etat;
+        auto* espec = enfant<QLabel>(p, "espec");
+        auto* aff1 = enfant<QLabel>(p, "aff1");
+        auto* aff2 = enfant<QLabel>(p, "aff2");
+        p.mdi->entree(11, 1)->trigger();
+        QCOMPARE(e.nomencl, qint16(2));
+        QCOMPARE(aff1->text(), QString("1"));
+        QTest::mouseClick(enfant<QPushButton>(p, "bout1_2"), Qt::LeftButton);
+        const int page = serie ? 2 : 0;
+        auto* genres = enfant<plateforme::ListeBox>(p, QStringLiteral("liste_gen_%1").arg(page));
+        auto* especes = enfant<plateforme::ListeBox>(p, QStringLiteral("liste_esp_%1").arg(page));
+        QVERIFY(especes->isVisible());
+        QCOMPARE(genres->currentItem()->text(), QString("Begonia"));
+        QCOMPARE(especes->currentRow(), 0);
+        QCOMPARE(especes->item(0)->text(), QString("Begonia rex"));
+        QCOMPARE(espec->text().trimmed(), QString("patula"));
+
+        const auto m = Qt::KeyboardModifiers(touches);
+        QTest::mouseClick(especes->viewport(), Qt::LeftButton, m,
+                          especes->visualItemRect(especes->item(0)).center());
+        QCOMPARE(int(e.esp_cour), 3);
+        QCOMPARE(espec->text().trimmed(), QString("rex"));
+        QCOMPARE(especes->currentRow(), 0);
+        // Shift alone adds the plant to the selection; Ctrl alone shows its
+        // plant and observation numbers; otherwise the selection count and
+        // the photo count of the sheet just loaded.
+        QCOMPARE(int(e.sel[3][0]), m == Qt::ShiftModifier ? -1 : 0);
+        QCOMPARE(aff1->text(), m == Qt::ShiftModifier ? QString("2") : m == Qt::ControlModifier ? "3" : "1");
+        QCOMPARE(aff2->text(), m == Qt::ControlModifier ? QString("3") : " 0");
+
+        QTest::keyClick(especes, Qt::Key_Down);
+        QTRY_COMPARE(int(e.esp_cour), suivante);
+        QCOMPARE(especes->currentItem()->text().section(' ', 1), espec->text().trimmed());
+        QCOMPARE(genres->currentItem()->text(), QString(suivante == 1 ? "Tagetes" : "Begonia"));
     }
 };
 
