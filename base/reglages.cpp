@@ -90,9 +90,10 @@ bool verif_rep(Etat& etat, QString chemin) {
 }
 
 void cree_rep_uti(Etat& etat) {
-    const int n = plateforme::creer_dossier(etat.rep_uti);
-    if (n != 0 && n != ERR_ACCES)
-        etat.ihm->message(texte_erreur(n), MB_CRITIQUE, QStringLiteral("Erreur"));
+    // 75 is silent only when the folder is there, not when it could not be made.
+    bool deja_la = false;
+    const int n = plateforme::creer_dossier(etat.rep_uti, &deja_la);
+    if (n != 0 && !deja_la) etat.ihm->message(texte_erreur(n), MB_CRITIQUE, QStringLiteral("Erreur"));
 }
 
 void lit_phcoll(Etat& etat) {

@@ -88,8 +88,10 @@ void enregistrer(Etat& etat, const QString& chemin, const QString& dossier,
             f.emplace(chemin);
         } catch (const Erreur& e) {
             if (e.numero() != ERR_CHEMIN) throw;
-            const int n = plateforme::creer_dossier(dossier);
-            if (n != 0 && n != ERR_ACCES) {
+            // A folder that could not be made (75 too) is no folder already there.
+            bool deja_la = false;
+            const int n = plateforme::creer_dossier(dossier, &deja_la);
+            if (n != 0 && !deja_la) {
                 etat.ihm->message(QStringLiteral("Impossible de créer le répertoire %1\r\n"
                                                  "Rien n'a été enregistré (erreur N° %2).")
                                       .arg(detail_lisible(dossier))

@@ -1,4 +1,5 @@
 // Settings files, drive completion and the user folders.
+#include "../../platform/tests/ecriture_interdite.h"
 #include "disques.h"
 #include "erreur.h"
 #include "etat.h"
@@ -160,6 +161,16 @@ class TstReglages : public QObject {
         cree_rep_uti(e);
         QCOMPARE(ihm.messages, QStringList{"Une erreur N° 76 s'est produite"});
         QCOMPARE(ihm.code, 16);
+        // A folder that cannot be made in a read-only one is no folder already there.
+        QVERIFY(QDir(dir_.path()).mkdir("fige"));
+        e.rep_uti = win("fige/uti") + "\\";
+        {
+            EcritureInterdite interdite(dir_.filePath("fige"));
+            QVERIFY(interdite.efficace());
+            cree_rep_uti(e);
+        }
+        QCOMPARE(ihm.messages.value(1), QString("Une erreur N° 75 s'est produite"));
+        QVERIFY(!QFileInfo::exists(dir_.filePath("fige/uti")));
     }
 
     void phcoll() {

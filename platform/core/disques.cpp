@@ -42,6 +42,24 @@ QString resoudre_casse(const QString& base, const QStringList& parties) {
     return chemin;
 }
 
+// Makes one folder of a host path, by the numbers of creer_dossier.
+int creer_dossier_hote(const QString& h, bool* deja_la) {
+    namespace fs = std::filesystem;
+    if (deja_la) *deja_la = false;
+    std::error_code ec;
+    if (fs::create_directory(fs::path(QFile::encodeName(h).toStdString()), ec)) return 0;
+    // No error: the folder was there; "exists": something else of that name.
+    if (!ec || ec == std::errc::file_exists) {
+        if (deja_la) *deja_la = true;
+        return 75;
+    }
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory ||
+        ec == std::errc::filename_too_long)
+        return 76;
+    // A parent that may not be written or searched, a read-only disk.
+    return 75;
+}
+
 } // namespace
 
 Disques::Disques() { montages_.insert('C', {"/", false}); }
@@ -156,17 +174,10 @@ bool Disques::est_cdrom(QChar lettre) const {
     return info.isValid() && info.rootPath() == it->dossier && (type == "iso9660" || type == "udf");
 }
 
-int creer_dossier(const QString& chemin) {
+int creer_dossier(const QString& chemin, bool* deja_la) {
+    if (deja_la) *deja_la = false;
     const QString h = sans_barre_finale(Disques::courant().hote(chemin));
-    if (h.isEmpty())
-        return 76;
-    const QFileInfo info(h);
-    if (info.exists())
-        return 75;
-    const QDir parent = info.absoluteDir();
-    if (!parent.exists())
-        return 76;
-    return QDir().mkdir(h) ? 0 : 75;
+    return h.isEmpty() ? 76 : creer_dossier_hote(h, deja_la);
 }
 
 bool dossier_existe(const QString& chemin) {

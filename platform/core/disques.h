@@ -49,9 +49,11 @@ class Disques {
 };
 
 // Folder operations on Windows-form paths, with the numbered failures of the
-// file conventions: 0 on success, 75 when the folder exists, 76 when a parent
-// folder is missing or the drive is not mapped.
-int creer_dossier(const QString& chemin);
+// file conventions. Making a folder gives 0 when it was made; 75 when
+// something of that name is already there, and also when it could not be
+// made (a read-only parent): deja_la, when given, tells the first from the
+// second; 76 when a parent folder is missing or the drive is not mapped.
+int creer_dossier(const QString& chemin, bool* deja_la = nullptr);
 bool dossier_existe(const QString& chemin);
 bool fichier_existe(const QString& chemin);
 // Length of a file in bytes; -1 when it does not exist.

@@ -1,5 +1,6 @@
 // Drives, paths and folders; sorted lists; the printout journal.
 #include "disques.h"
+#include "ecriture_interdite.h"
 #include "impression.h"
 #include "liste_triee.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 using namespace plateforme;
 
@@ -81,6 +83,64 @@ class TstDisques : public QObject {
         QCOMPARE(longueur_fichier(w + "\\f.txt"), 3);
         QCOMPARE(longueur_fichier(w + "\\g.txt"), -1);
         QVERIFY(fichier_existe(w + "\\F.TXT"));
+    }
+
+    // What making one folder comes to, and whether something was there: a
+    // folder that could not be made is never a folder already there.
+    void creer_un_dossier_data() {
+        QTest::addColumn<QString>("avant");  // "dossier", "fichier" or "lecture seule": what stands first
+        QTest::addColumn<QString>("chemin"); // below the drive's folder
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<bool>("deja_la");
+        QTest::addColumn<bool>("dossier_apres");
+        QTest::newRow("fait") << ""
+                              << "neuf\\" << 0 << false << true;
+        QTest::newRow("dossier deja la") << "dossier"
+                                         << "x" << 75 << true << true;
+        QTest::newRow("dossier deja la, autre casse") << "dossier"
+                                                      << "X\\" << 75 << true << true;
+        QTest::newRow("fichier de ce nom") << "fichier"
+                                           << "x" << 75 << true << false;
+        QTest::newRow("parent en lecture seule") << "lecture seule"
+                                                 << "x\\neuf" << 75 << false << false;
+        QTest::newRow("parent absent") << ""
+                                       << "sans\\neuf\\" << 76 << false << false;
+        QTest::newRow("parent qui est un fichier") << "fichier"
+                                                   << "x\\neuf" << 76 << false << false;
+    }
+    void creer_un_dossier() {
+        QFETCH(QString, avant);
+        QFETCH(QString, chemin);
+        QFETCH(int, numero);
+        QFETCH(bool, deja_la);
+        QFETCH(bool, dossier_apres);
+        QTemporaryDir d;
+        if (avant == "fichier") {
+            QFile f(d.filePath("x"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (!avant.isEmpty()) {
+            QVERIFY(QDir(d.path()).mkdir("x"));
+        }
+        std::optional<EcritureInterdite> interdite;
+        if (avant == "lecture seule") {
+            interdite.emplace(d.filePath("x"));
+            QVERIFY(interdite->efficace());
+        }
+        const QString w = Disques::courant().windows(d.path()) + '\\' + chemin;
+        bool la = !deja_la;
+        QCOMPARE(creer_dossier(w, &la), numero);
+        QCOMPARE(la, deja_la);
+        QCOMPARE(dossier_existe(w), dossier_apres);
+        interdite.reset();
+        // Nothing made beside what was asked.
+        const QStringList attendu = avant.isEmpty() && numero == 0 ? QStringList{"neuf"}
+                                    : avant.isEmpty()              ? QStringList()
+                                                                   : QStringList{"x"};
+        QCOMPARE(QDir(d.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), attendu);
+        QVERIFY(QDir(d.filePath("x")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        la = true;
+        QCOMPARE(creer_dossier(QStringLiteral("Q:\\x"), &la), 76);
+        QVERIFY(!la);
     }
 
     // The files of a folder that a pattern matches, as a file list box shows them.

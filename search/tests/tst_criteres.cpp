@@ -1,6 +1,7 @@
 // Criteria files: their bytes, saving and opening them again, the
 // nomenclature an opening brings, series files under /CSER, and failures.
 #include "../../base/tests/jeu_listes.h"
+#include "../../platform/tests/ecriture_interdite.h"
 #include "ihm_recherche_note.h"
 
 #include "criteres.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QtTest>
+#include <optional>
 
 using jeu::numeros;
 using jeu::textes;
@@ -525,6 +527,15 @@ void TstCriteres::echecs_enregistrement_data() {
                                                      << "Impossible d'enregistrer le fichier @1\\jeu.1\r\n"
                                                         "Rien n'a été écrit (erreur N° 76)."
                                                      << "";
+    // The series sub-folder of a read-only user folder cannot be made.
+    QTest::newRow("sous-dossier en lecture seule") << 4 << "/CSER"
+                                                   << "Impossible de créer le répertoire @uti\\1\\\r\n"
+                                                      "Rien n'a été enregistré (erreur N° 75)."
+                                                   << "";
+    QTest::newRow("sous-dossier sans dossier") << 5 << "/CSER"
+                                               << "Impossible de créer le répertoire @a\\1\\\r\n"
+                                                  "Rien n'a été enregistré (erreur N° 76)."
+                                               << "";
 }
 
 // A folder made when missing; a folder or a file that cannot be made: a
@@ -543,8 +554,17 @@ void TstCriteres::echecs_enregistrement() {
     if (cas == 1) e.rep_uti = base + "a\\b\\";
     if (cas == 2) QVERIFY(QDir(b.dir.path()).mkdir("1.crt"));
     if (cas == 3) jeu::ecrire_fichier(b.hote("1"), "x");
+    std::optional<EcritureInterdite> interdite;
+    if (cas == 4) {
+        QVERIFY(QDir(b.dir.path()).mkdir("uti"));
+        e.rep_uti = base + "uti\\";
+        interdite.emplace(b.hote("uti"));
+        QVERIFY(interdite->efficace());
+    }
+    if (cas == 5) e.rep_uti = base + "a\\";
     const QString rep = e.rep_uti;
     exec_menu(e, 12, 1);
+    interdite.reset();
     QCOMPARE(e.rep_uti, rep);
     if (message.isEmpty()) {
         QVERIFY(b.boites.messages.isEmpty());
@@ -557,6 +577,9 @@ void TstCriteres::echecs_enregistrement() {
         QVERIFY(!QDir(b.hote("a")).exists());
         QVERIFY(QFileInfo(b.hote("1.crt")).isDir() == (cas == 2));
         QCOMPARE(QFileInfo(b.hote("1")).size(), qint64(cas == 3 ? 1 : 0));
+        QVERIFY(!QFileInfo::exists(b.hote("uti/1")));
+        QCOMPARE(QDir(b.hote("uti")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 }
 
