@@ -15,13 +15,14 @@ QString dans_dossier_courant(const QString& nom) {
     return d + nom;
 }
 
-// Failure number of a folder step, or 0.
-int creer_niveau(const QString& dossier) {
-    const int n = plateforme::creer_dossier(dossier);
+// Failure number of a folder step, or 0: the level is made, where 75
+// (something of that name is there) is no failure, then entered.
+int creer_niveau(plateforme::Descente& descente, const QString& niveau) {
+    const int n = descente.creer(niveau);
     if (n != 0 && n != ERR_ACCES)
         return n;
     // Entering it: a file of that name, or a folder that could not be made.
-    return plateforme::dossier_existe(dossier) ? 0 : ERR_CHEMIN;
+    return descente.entrer(niveau) ? 0 : ERR_CHEMIN;
 }
 
 } // namespace
@@ -69,15 +70,16 @@ bool verif_rep(Etat& etat, QString chemin) {
         const QChar lettre = chemin.at(0).toUpper();
         if (lettre < 'A' || lettre > 'Z' || !plateforme::Disques::courant().lecteur_existe(lettre)) {
             echec = ERR_PERIPHERIQUE;
+        } else if (plateforme::chemin_trop_long(chemin)) {
+            // Nothing is made of a path the host cannot hold: no trail of folders.
+            echec = ERR_CHEMIN;
         } else {
-            // Levels from the fourth character on, each up to the next backslash.
-            QString dossier = QString(lettre) + QStringLiteral(":\\");
+            // Levels from the fourth character on, each up to the next
+            // backslash, walked down from the drive's root.
+            plateforme::Descente descente(lettre);
             const QStringList niveaux = chemin.mid(3).split('\\');
-            for (qsizetype i = 0; i + 1 < niveaux.size() && echec == 0; ++i) {
-                dossier += niveaux.at(i);
-                echec = niveaux.at(i).isEmpty() ? ERR_CHEMIN : creer_niveau(dossier);
-                dossier += '\\';
-            }
+            for (qsizetype i = 0; i + 1 < niveaux.size() && echec == 0; ++i)
+                echec = niveaux.at(i).isEmpty() ? ERR_CHEMIN : creer_niveau(descente, niveaux.at(i));
         }
     }
     etat.ihm->sablier(false);

@@ -7,6 +7,7 @@
 #include "reglages.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,6 +113,81 @@ class TstReglages : public QObject {
         // A folder without a drive names no drive.
         QVERIFY(!verif_rep(e, QStringLiteral("\\sel\\")));
         QVERIFY(ihm.messages.at(1).endsWith("N°  68"));
+    }
+
+    // A user folder plainly too long for the host, in all or at one of its
+    // levels: 76 at once, before anything is made, so no trail of folders.
+    void verif_rep_trop_long_data() {
+        QTest::addColumn<QString>("premier");
+        QTest::addColumn<QString>("suite");
+        QTest::newRow("3000 niveaux") << "profond" << QString("a\\").repeated(3000);
+        QTest::newRow("un nom trop long") << "nom_long"
+                                          << "b\\" + QString(300, 'x') + "\\c\\";
+        QTest::newRow("chemin trop long") << "chemin_long" << (QString(200, 'y') + "\\").repeated(25);
+    }
+    void verif_rep_trop_long() {
+        QFETCH(QString, premier);
+        QFETCH(QString, suite);
+        Etat e;
+        IhmNote ihm;
+        e.ihm = &ihm;
+        const QString chemin = win(premier) + "\\" + suite;
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!verif_rep(e, chemin));
+        QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(ihm.messages, QStringList{"Erreur lors de la tentative d'accès au répertoire " +
+                                           detail_lisible(chemin) + "\n\rN°  76"});
+        QCOMPARE(ihm.code, 48);
+        QVERIFY(!QFileInfo::exists(dir_.filePath(premier)));
+    }
+
+    // A deep folder that the host can hold is made level by level, each
+    // level looked up once: a thousand levels take well under a few seconds.
+    void verif_rep_profond() {
+        Etat e;
+        IhmNote ihm;
+        e.ihm = &ihm;
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(verif_rep(e, win("mille") + "\\" + QString("p\\").repeated(1000)));
+        QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(ihm.messages.isEmpty());
+        QVERIFY(QDir(dir_.filePath("mille/" + QString("p/").repeated(1000))).exists());
+        QVERIFY(QDir(dir_.filePath("mille")).removeRecursively());
+    }
+
+    // Levels already there are found whatever their case and only the
+    // missing ones are made, as written; "." stays and ".." goes up.
+    void verif_rep_casse_et_points() {
+        Etat e;
+        IhmNote ihm;
+        e.ihm = &ihm;
+        QVERIFY(QDir(dir_.path()).mkpath("ANNU/Uti"));
+        QVERIFY(verif_rep(e, win("annu") + "\\uti\\Neuf\\.\\x\\..\\y\\"));
+        QVERIFY(QDir(dir_.filePath("ANNU/Uti/Neuf/x")).exists());
+        QVERIFY(QDir(dir_.filePath("ANNU/Uti/Neuf/y")).exists());
+        QCOMPARE(QDir(dir_.filePath("ANNU")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"Uti"});
+        QVERIFY(!QFileInfo::exists(dir_.filePath("annu")));
+        QVERIFY(ihm.messages.isEmpty());
+    }
+
+    // The walk stops at the first level that cannot be made.
+    void verif_rep_niveau_impossible() {
+        Etat e;
+        IhmNote ihm;
+        e.ihm = &ihm;
+        QVERIFY(QDir(dir_.path()).mkdir("ferme"));
+        const QString chemin = win("ferme/a/b") + "\\";
+        {
+            EcritureInterdite interdite(dir_.filePath("ferme"));
+            QVERIFY(interdite.efficace());
+            QVERIFY(!verif_rep(e, chemin));
+        }
+        QCOMPARE(ihm.messages,
+                 QStringList{"Erreur lors de la tentative d'accès au répertoire " + chemin + "\n\rN°  76"});
+        QVERIFY(QDir(dir_.filePath("ferme")).isEmpty());
     }
 
     void lumbra_ini() {

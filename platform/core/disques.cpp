@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <climits>
 #include <filesystem>
+#include <unistd.h>
 
 namespace plateforme {
 
@@ -40,6 +42,25 @@ QString resoudre_casse(const QString& base, const QStringList& parties) {
         chemin = (chemin.endsWith('/') ? chemin : chemin + '/') + (trouve.isEmpty() ? partie : trouve);
     }
     return chemin;
+}
+
+// The drive letter and the rest of a Windows-form path, with backslashes
+// for slashes; a path without a drive is on the current drive.
+void lecteur_et_reste(const Disques& d, QString chemin, QChar& lettre, QString& reste) {
+    chemin.replace('/', '\\');
+    if (chemin.size() >= 2 && chemin.at(1) == ':') {
+        lettre = chemin.at(0).toUpper();
+        reste = chemin.mid(2);
+    } else {
+        lettre = d.lecteur_courant().at(0);
+        reste = chemin;
+    }
+}
+
+// A limit of the file system that holds a host folder, or the system's.
+long limite(const QByteArray& dossier, int nom, long defaut) {
+    const long n = pathconf(dossier.constData(), nom);
+    return n > 0 ? n : defaut;
 }
 
 // Makes one folder of a host path, by the numbers of creer_dossier.
@@ -123,17 +144,9 @@ QString Disques::dossier_courant() const {
 }
 
 QString Disques::hote(const QString& chemin) const {
-    QString c = chemin;
-    c.replace('/', '\\');
     QChar lettre;
     QString reste;
-    if (c.size() >= 2 && c.at(1) == ':') {
-        lettre = c.at(0).toUpper();
-        reste = c.mid(2);
-    } else {
-        lettre = lecteur_courant().at(0);
-        reste = c;
-    }
+    lecteur_et_reste(*this, chemin, lettre, reste);
     const auto it = montages_.constFind(lettre);
     if (it == montages_.cend())
         return QString();
@@ -174,6 +187,11 @@ bool Disques::est_cdrom(QChar lettre) const {
     return info.isValid() && info.rootPath() == it->dossier && (type == "iso9660" || type == "udf");
 }
 
+QString Disques::racine(QChar lettre) const {
+    const auto it = montages_.constFind(lettre.toUpper());
+    return it == montages_.cend() ? QString() : it->dossier;
+}
+
 int creer_dossier(const QString& chemin, bool* deja_la) {
     if (deja_la) *deja_la = false;
     const QString h = sans_barre_finale(Disques::courant().hote(chemin));
@@ -183,6 +201,81 @@ int creer_dossier(const QString& chemin, bool* deja_la) {
 bool dossier_existe(const QString& chemin) {
     const QString h = Disques::courant().hote(chemin);
     return !h.isEmpty() && QFileInfo(h).isDir();
+}
+
+Descente::Descente(QChar lettre) : racine_(Disques::courant().racine(lettre)), hote_(racine_) {}
+
+QString Descente::enfant(const QString& nom) {
+    if (hote_vu_.isEmpty() || nom != nom_vu_) {
+        hote_vu_ = resoudre_casse(hote_, {nom});
+        nom_vu_ = nom;
+    }
+    return hote_vu_;
+}
+
+namespace {
+// One level: a name without separator (a separator would walk past the
+// checks of "..").
+bool niveau(const QString& nom) {
+    return !nom.isEmpty() && !nom.contains('/') && !nom.contains('\\');
+}
+} // namespace
+
+int Descente::creer(const QString& nom, bool* deja_la) {
+    if (deja_la) *deja_la = false;
+    if (hote_.isEmpty() || !niveau(nom)) return 76;
+    if (nom == QStringLiteral(".") || nom == QStringLiteral("..")) {
+        if (deja_la) *deja_la = true;
+        return 75;
+    }
+    return creer_dossier_hote(enfant(nom), deja_la);
+}
+
+bool Descente::entrer(const QString& nom) {
+    if (hote_.isEmpty() || !niveau(nom)) return false;
+    if (nom == QStringLiteral(".")) return true;
+    if (nom == QStringLiteral("..")) {
+        if (hote_ != racine_) {
+            // The levels below the root were appended after a slash.
+            const qsizetype barre = hote_.lastIndexOf('/');
+            hote_ = barre > 0 ? hote_.left(barre) : QStringLiteral("/");
+        }
+    } else {
+        const QString h = enfant(nom);
+        if (!QFileInfo(h).isDir()) return false;
+        hote_ = h;
+    }
+    hote_vu_.clear();
+    return true;
+}
+
+bool chemin_trop_long(const QString& chemin) {
+    const Disques& d = Disques::courant();
+    QChar lettre;
+    QString reste;
+    lecteur_et_reste(d, chemin, lettre, reste);
+    const QString racine = d.racine(lettre);
+    if (racine.isEmpty()) return false;
+    const QByteArray r = QFile::encodeName(racine);
+    const long nom_max = limite(r, _PC_NAME_MAX, NAME_MAX);
+    // The limit counts the final null byte.
+    const long chemin_max = limite(r, _PC_PATH_MAX, PATH_MAX) - 1;
+    // Byte lengths of the host path of each level, as a walk down holds it.
+    QList<qsizetype> niveaux;
+    qsizetype longueur = racine == QStringLiteral("/") ? 0 : r.size();
+    for (const QString& partie : reste.split('\\', Qt::SkipEmptyParts)) {
+        if (partie == QStringLiteral(".")) continue;
+        if (partie == QStringLiteral("..")) {
+            if (!niveaux.isEmpty()) longueur -= niveaux.takeLast() + 1;
+            continue;
+        }
+        const qsizetype n = QFile::encodeName(partie).size();
+        if (n > nom_max) return true;
+        niveaux << n;
+        longueur += n + 1;
+        if (longueur > chemin_max) return true;
+    }
+    return false;
 }
 
 bool fichier_existe(const QString& chemin) {

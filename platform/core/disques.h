@@ -39,6 +39,8 @@ class Disques {
 
     bool lecteur_existe(QChar lettre) const;
     bool est_cdrom(QChar lettre) const;
+    // Host folder of a drive; empty when the drive is not mapped.
+    QString racine(QChar lettre) const;
 
   private:
     struct Montage {
@@ -55,6 +57,41 @@ class Disques {
 // second; 76 when a parent folder is missing or the drive is not mapped.
 int creer_dossier(const QString& chemin, bool* deja_la = nullptr);
 bool dossier_existe(const QString& chemin);
+
+// A walk down the folders of a drive of the map in force, one level at a
+// time, as the check of the user folders makes them. It keeps the host path
+// of the level reached, so each step looks up its own name only (without
+// regard to case when it is not there as written), never the whole path
+// again from the root.
+class Descente {
+  public:
+    // At the root of the drive; nowhere, so every step fails, when the
+    // drive is not mapped.
+    explicit Descente(QChar lettre);
+    // Host path of the level reached.
+    const QString& hote() const { return hote_; }
+    // Makes the folder nom (one level, no separator) below the level
+    // reached, by the numbers of creer_dossier.
+    int creer(const QString& nom, bool* deja_la = nullptr);
+    // Goes down into the folder nom ("." stays, ".." goes up but never
+    // above the drive's root); false, staying where it is, when no folder
+    // of that name is there.
+    bool entrer(const QString& nom);
+
+  private:
+    // Host path of nom below the level reached; making a level and
+    // entering it share one lookup.
+    QString enfant(const QString& nom);
+
+    QString racine_, hote_;
+    QString nom_vu_, hote_vu_;
+};
+
+// True when a Windows-form path is plainly too long for the host, whatever
+// case lookup would find: its host path, or the host path of a level on the
+// way to it, longer than the system's path limit, or a component longer
+// than the name limit. Nothing of such a path can be made.
+bool chemin_trop_long(const QString& chemin);
 bool fichier_existe(const QString& chemin);
 // Length of a file in bytes; -1 when it does not exist.
 qint64 longueur_fichier(const QString& chemin);

@@ -143,6 +143,70 @@ class TstDisques : public QObject {
         QVERIFY(!la);
     }
 
+    // A walk down a drive: each level made and entered in turn, found
+    // whatever its case, never above the drive's root.
+    void descente() {
+        QTemporaryDir d;
+        QVERIFY(QDir(d.path()).mkpath("Annu/Data"));
+        Disques::courant().monter('D', d.path());
+        Descente a('d');
+        QCOMPARE(a.hote(), d.path());
+        bool la = false;
+        QCOMPARE(a.creer("annu", &la), 75);
+        QVERIFY(la);
+        QVERIFY(a.entrer("ANNU"));
+        QCOMPARE(a.hote(), d.path() + "/Annu");
+        QVERIFY(!a.entrer("absent"));
+        QCOMPARE(a.hote(), d.path() + "/Annu");
+        QCOMPARE(a.creer("Neuf", &la), 0);
+        QVERIFY(!la);
+        QVERIFY(a.entrer("NEUF"));
+        QCOMPARE(a.hote(), d.path() + "/Annu/Neuf");
+        QVERIFY(a.entrer("."));
+        QCOMPARE(a.creer("..", &la), 75);
+        QVERIFY(la);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(a.entrer(".."));
+        QCOMPARE(a.hote(), d.path());
+        // A name holding a separator is no level: ".." could not be checked in it.
+        QCOMPARE(a.creer("x/../.."), 76);
+        QCOMPARE(a.creer(""), 76);
+        QVERIFY(!a.entrer("Annu/Data"));
+        QVERIFY(!a.entrer("..\\.."));
+        QCOMPARE(a.hote(), d.path());
+        QCOMPARE(QDir(d.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Annu"});
+        Disques::courant().demonter('D');
+        Descente nulle('D');
+        QCOMPARE(nulle.creer("x"), 76);
+        QVERIFY(!nulle.entrer("."));
+        QCOMPARE(nulle.hote(), QString());
+    }
+
+    // Paths the host cannot hold, by its limits: 4095 bytes to a path and
+    // 255 to a name, a non-ASCII character counting its bytes.
+    void chemins_trop_longs_data() {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<bool>("trop_long");
+        const QString y200 = QString(200, 'y') + "\\";
+        QTest::newRow("court") << "C:\\a\\b\\" << false;
+        QTest::newRow("nom de 255") << "C:\\a\\" + QString(255, 'x') << false;
+        QTest::newRow("nom de 256") << "C:\\a\\" + QString(256, 'x') + "\\b" << true;
+        QTest::newRow("nom de 128 e accent") << "C:\\" + QString(128, QChar(0xE9)) << true;
+        // "/" and 20 names of 200 then one of 74: 4095 bytes.
+        QTest::newRow("chemin de 4095") << "C:\\" + y200.repeated(20) + QString(74, 'z') << false;
+        QTest::newRow("chemin de 4096") << "C:\\" + y200.repeated(20) + QString(75, 'z') << true;
+        QTest::newRow("sans lecteur") << "\\" + y200.repeated(21) << true;
+        QTest::newRow("long puis ramene")
+            << "C:\\" + y200.repeated(25) + QString("..\\").repeated(25) << true;
+        QTest::newRow("ramene a chaque niveau") << "C:\\" + (y200 + "..\\").repeated(30) + ".\\z" << false;
+        QTest::newRow("lecteur absent") << "Q:\\" + y200.repeated(30) << false;
+    }
+    void chemins_trop_longs() {
+        QFETCH(QString, chemin);
+        QFETCH(bool, trop_long);
+        QCOMPARE(chemin_trop_long(chemin), trop_long);
+    }
+
     // The files of a folder that a pattern matches, as a file list box shows them.
     void fichiers_d_un_dossier() {
         QTemporaryDir d;
