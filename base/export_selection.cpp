@@ -1,5 +1,6 @@
 #include "export_selection.h"
 
+#include "disques.h"
 #include "donnees.h"
 #include "erreur.h"
 #include "etat.h"
@@ -18,15 +19,6 @@ QString sans_blancs(const QString& s) {
     while (fin > debut && s.at(fin - 1) == QLatin1Char(' '))
         --fin;
     return s.mid(debut, fin - debut);
-}
-
-// Characters that cannot stand in a file name where the data sets come from;
-// a slash or a backslash would also lead out of the user folder.
-bool nom_valide(const QString& nom) {
-    if (nom.isEmpty()) return false;
-    for (const QChar c : nom)
-        if (c.unicode() < 32 || QStringLiteral("\\/:*?\"<>|").contains(c)) return false;
-    return true;
 }
 
 void message_erreur(Etat& etat, const QString& texte) {
@@ -110,10 +102,8 @@ QStringList lignes_export(Etat& etat, const OptionsExport& o) {
 
 bool exporte_selection(Etat& etat, const OptionsExport& o) {
     const QString chemin = fich_export(etat, o);
-    if (!nom_valide(o.exp_name)) {
-        message_erreur(etat, QStringLiteral("Le nom de fichier « ") + o.exp_name +
-                                 QStringLiteral(" » ne convient pas : il ne peut être vide ni contenir "
-                                                "\\ / : * ? \" < > |"));
+    if (!plateforme::nom_de_fichier(o.exp_name, o.ext)) {
+        message_erreur(etat, texte_nom_refuse(o.exp_name));
         return false;
     }
     QStringList lignes;

@@ -10,8 +10,9 @@ struct Etat;
 // warning is hidden.
 void f_export_Form_Activate(Etat& etat);
 // "Ok": -1 and hidden when a name column ("Famille" to "Nom Français") is
-// ticked; otherwise the warning shows and the dialog stays open, dial_ret
-// unchanged.
+// ticked and the file name names a file of the user folder; otherwise the
+// warning or the message about the name shows and the dialog stays open,
+// dial_ret unchanged.
 void f_export_bout_ok_Click(Etat& etat);
 // "Annuler": 0 and hidden.
 void f_export_bout_annul_Click(Etat& etat);

@@ -58,6 +58,16 @@ void f_ope_sav_Fichier1_Click(Etat& etat, const QString& nom) {
         nom.endsWith(etat.ext_sav, Qt::CaseInsensitive) ? nom.left(nom.size() - etat.ext_sav.size()) : nom;
     r.liste_ope_sav.clear();
     o.illisible.clear();
+    // This host lets a file name hold a backslash: such a name would lead
+    // the preview out of the user folder. "Ok" says why it is refused.
+    if (!plateforme::nom_de_fichier(o.fichname, etat.ext_sav)) {
+        o.lab_flore.clear();
+        o.hauteur = HAUTEUR_OPE_SAV;
+        r.liste_ope_sav = QStringList{QStringLiteral("Ce fichier ne peut pas être ouvert :"),
+                                      QStringLiteral("son nom ne convient pas.")};
+        montrer(etat);
+        return;
+    }
     // The whole file is read, so that the preview tells at once a file that
     // "Ok" could not open; previewing changes nothing else.
     try {
@@ -83,6 +93,12 @@ void f_ope_sav_bout_ok_Click(Etat& etat) {
     // not taken either: the dialog stays open.
     if (o.fichname.trimmed().isEmpty()) return;
     if (!o.illisible.isEmpty() && o.fichname == o.illisible) return;
+    // A name that leads out of the user folder or names no file of it: the
+    // dialog stays open with the name, to be mended.
+    if (!plateforme::nom_de_fichier(o.fichname, etat.ext_sav)) {
+        etat.ihm->message(texte_nom_refuse(o.fichname), MB_CRITIQUE, QStringLiteral("Erreur"));
+        return;
+    }
     repondre(etat, Dialogue::f_ope_sav, -1);
 }
 
@@ -119,7 +135,7 @@ bool montrer_ope_sav(Etat& etat, const QString& caption, bool ouvrir) {
     // older is taken for an answer.
     etat.dial_ret = 0;
     r.ihm->montrer_modal(etat, Dialogue::f_ope_sav);
-    if (etat.dial_ret == -1) return true;
+    if (etat.dial_ret == -1 && plateforme::nom_de_fichier(r.ope_sav.fichname, etat.ext_sav)) return true;
     decharger_ope_sav(etat);
     return false;
 }

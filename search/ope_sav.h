@@ -28,6 +28,6 @@ void charger_ope_sav(Etat& etat);
 // Unloads it: its next use starts from the design.
 void decharger_ope_sav(Etat& etat);
 // Captions the dialog, enables its file list for opening (not for saving)
-// and shows it modally. True after "Ok" with a name; otherwise the dialog
-// is unloaded and the result is false.
+// and shows it modally. True after "Ok" with a name that names a file of
+// the user folder; otherwise the dialog is unloaded and the result is false.
 bool montrer_ope_sav(Etat& etat, const QString& caption, bool ouvrir);

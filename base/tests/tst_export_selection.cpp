@@ -150,6 +150,8 @@ class TstExportSelection : public QObject {
     void dossier_de_serie();
     void noms_refuses_data();
     void noms_refuses();
+    void noms_acceptes_data();
+    void noms_acceptes();
     void dossier_absent();
     void ecriture_interrompue();
 };
@@ -300,6 +302,13 @@ void TstExportSelection::noms_refuses_data() {
     QTest::newRow("etoile") << QStringLiteral("a*");
     QTest::newRow("guillemet") << QStringLiteral("\"a");
     QTest::newRow("controle") << QStringLiteral("a\tb");
+    // With the extension appended these would name files the folder list
+    // hides, or no file at all where the extension is empty.
+    QTest::newRow("point") << QStringLiteral(".");
+    QTest::newRow("deux points de suite") << QStringLiteral("..");
+    QTest::newRow("trois points") << QStringLiteral("...");
+    QTest::newRow("blancs") << QStringLiteral("   ");
+    QTest::newRow("points et blancs") << QStringLiteral(". .");
 }
 
 void TstExportSelection::noms_refuses() {
@@ -316,6 +325,26 @@ void TstExportSelection::noms_refuses() {
     QCOMPARE(QDir(b.uti).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(QDir(b.dir.path() + QStringLiteral("/data")).entryList({"a.txt", "*.txt"}, QDir::Files),
              QStringList());
+}
+
+void TstExportSelection::noms_acceptes_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("blanc au milieu") << QStringLiteral("a b");
+    QTest::newRow("blanc devant") << QStringLiteral(" a");
+    QTest::newRow("accents") << QStringLiteral("été");
+    QTest::newRow("points dans le nom") << QStringLiteral("a.b.");
+}
+
+// Names that hold no forbidden character are written as typed.
+void TstExportSelection::noms_acceptes() {
+    QFETCH(QString, nom);
+    Banc b;
+    b.marquer({1});
+    b.o.exp_name = nom;
+    QVERIFY(exporte_selection(b.etat, b.o));
+    QVERIFY(b.ihm.messages.isEmpty());
+    QCOMPARE(QDir(b.uti).entryList(QDir::Files | QDir::Hidden), QStringList{nom + ".txt"});
+    QCOMPARE(b.fichier(), QByteArray("Tagetes\tpatula\tBonanza\r\n"));
 }
 
 void TstExportSelection::dossier_absent() {

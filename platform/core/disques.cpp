@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <unistd.h>
@@ -310,6 +311,15 @@ int echec_lecture_hote(const QString& h) {
         return 75;
     QFile f(h);
     return f.open(QIODevice::ReadOnly) ? 0 : 75;
+}
+
+bool nom_de_fichier(const QString& nom, const QString& extension) {
+    const auto point_ou_blanc = [](QChar c) { return c == '.' || c == ' '; };
+    if (std::all_of(nom.cbegin(), nom.cend(), point_ou_blanc)) return false;
+    const QString entier = nom + extension;
+    return std::none_of(entier.cbegin(), entier.cend(), [](QChar c) {
+        return c.unicode() < 32 || c.unicode() == 127 || QStringLiteral("\\/:*?\"<>|").contains(c);
+    });
 }
 
 qint64 longueur_fichier(const QString& chemin) {

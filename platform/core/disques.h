@@ -95,6 +95,14 @@ bool chemin_trop_long(const QString& chemin);
 bool fichier_existe(const QString& chemin);
 // Length of a file in bytes; -1 when it does not exist.
 qint64 longueur_fichier(const QString& chemin);
+// Whether a file name the user typed names, once its extension is appended,
+// a file inside the folder it is put in: not empty; not dots and blanks
+// alone, which name the folder or its parent ("." and "..", and Windows
+// drops final dots and blanks) or, with an extension, a file of dots that
+// the file lists hide; and without \ / : * ? " < > | or control characters
+// (a slash or a backslash leads out of the folder; the others are refused
+// where the data sets come from).
+bool nom_de_fichier(const QString& nom, const QString& extension);
 // Names of the files of a folder that match a pattern such as "*.crt",
 // without regard to case, in alphabetical order as a file list box shows
 // them; empty when the folder does not exist.

@@ -207,6 +207,81 @@ class TstDisques : public QObject {
         QCOMPARE(chemin_trop_long(chemin), trop_long);
     }
 
+    // Typed names, their extension appended: those taken name a file of the
+    // folder, as the path mapping places them; the others are refused,
+    // whatever the mapping would make of them.
+    void noms_de_fichier_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<bool>("pris");
+        QTest::addColumn<QString>("place"); // where the mapping puts it, from the folder
+        QTest::newRow("simple") << "essai"
+                                << ".crt" << true << "essai.crt";
+        QTest::newRow("huit lettres") << "12345678"
+                                      << ".txt" << true << "12345678.txt";
+        QTest::newRow("blanc au milieu") << "a b"
+                                         << ".crt" << true << "a b.crt";
+        QTest::newRow("blanc devant") << " a"
+                                      << ".xls" << true << " a.xls";
+        QTest::newRow("accent") << "été"
+                                << ".crt" << true << "été.crt";
+        QTest::newRow("point devant") << ".a"
+                                      << ".crt" << true << ".a.crt";
+        QTest::newRow("sans extension") << "a"
+                                        << "" << true << "a";
+        QTest::newRow("vide") << ""
+                              << ".crt" << false << ".crt";
+        QTest::newRow("remonte, barre inverse") << "..\\zz"
+                                                << ".crt" << false << "../zz.crt";
+        QTest::newRow("remonte deux fois") << "../../q"
+                                           << ".crt" << false << "../../q.crt";
+        QTest::newRow("sous-dossier") << "a\\b"
+                                      << ".crt" << false << "a/b.crt";
+        QTest::newRow("deux points") << "x:y"
+                                     << ".crt" << false << "x:y.crt";
+        QTest::newRow("etoile") << "a*b"
+                                << ".crt" << false << "a*b.crt";
+        QTest::newRow("point d'interrogation") << "a?"
+                                               << ".crt" << false << "a?.crt";
+        QTest::newRow("guillemet") << "a\""
+                                   << ".crt" << false << "a\".crt";
+        QTest::newRow("chevrons") << "<a>"
+                                  << ".crt" << false << "<a>.crt";
+        QTest::newRow("barre verticale") << "a|b"
+                                         << ".crt" << false << "a|b.crt";
+        QTest::newRow("tabulation") << "a\tb"
+                                    << ".crt" << false << "a\tb.crt";
+        QTest::newRow("controle") << QString("a") + QChar(1) << ".crt" << false
+                                  << QString("a") + QChar(1) + ".crt";
+        QTest::newRow("point") << "."
+                               << ".crt" << false << "..crt";
+        QTest::newRow("deux points de suite") << ".."
+                                              << ".crt" << false << "...crt";
+        QTest::newRow("blancs") << "   "
+                                << ".txt" << false << "   .txt";
+        QTest::newRow("points et blancs") << ". ."
+                                          << ".txt" << false << ". ..txt";
+        QTest::newRow("point sans extension") << "."
+                                              << "" << false << "";
+        QTest::newRow("deux points sans extension") << ".."
+                                                    << "" << false << "..";
+        QTest::newRow("extension qui remonte") << "a"
+                                               << "\\..\\b" << false << "b";
+    }
+    void noms_de_fichier() {
+        QFETCH(QString, nom);
+        QFETCH(QString, extension);
+        QFETCH(bool, pris);
+        QFETCH(QString, place);
+        QCOMPARE(nom_de_fichier(nom, extension), pris);
+        QTemporaryDir d;
+        QVERIFY(QDir(d.path()).mkpath("p/uti"));
+        const QString uti = d.filePath("p/uti");
+        const QString h = Disques::courant().hote(Disques::courant().windows(uti) + '\\' + nom + extension);
+        QCOMPARE(h, QDir::cleanPath(uti + '/' + place));
+        if (pris) QCOMPARE(QFileInfo(h).absolutePath(), uti);
+    }
+
     // The files of a folder that a pattern matches, as a file list box shows them.
     void fichiers_d_un_dossier() {
         QTemporaryDir d;

@@ -16,6 +16,7 @@
 #include "selection.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QtTest>
 #include <optional>
 
@@ -108,6 +109,8 @@ QList<QByteArray> decoupe(const QByteArray& b) {
     return l;
 }
 
+QByteArray fichier_manuel(int nomencl, const QList<int>& marques);
+
 // The description of the search that the round trips save.
 const QStringList DESCRIPTION{"Genre commence par Ros", "Observation N°1 contient sol, frais",
                               "--- Combiné avec .... ", "Vigueur = Forte",
@@ -128,6 +131,8 @@ class TstCriteres : public QObject {
     void textes_avec_virgules();
     void selection_vide();
     void autres_noms();
+    void noms_refuses_data();
+    void noms_refuses();
     void serie_cser_data();
     void serie_cser();
     void echecs_enregistrement_data();
@@ -469,6 +474,75 @@ void TstCriteres::autres_noms() {
     QCOMPARE(b.marques(), QList<int>{4});
     QCOMPARE(e.crit_val[3], qint16(2));
     QVERIFY(b.boites.messages.isEmpty());
+}
+
+void TstCriteres::noms_refuses_data() {
+    QTest::addColumn<bool>("ouvrir");
+    QTest::addColumn<QString>("nom");
+    const QStringList noms{"..\\zz", "../../q", "x:y",  "a*b", "a?", "a|b",
+                           "<a>",    "a\"",     "a\tb", ".",   "..", "  .."};
+    for (const bool ouvrir : {false, true})
+        for (const QString& nom : noms)
+            QTest::addRow("%s %s", ouvrir ? "ouvrir" : "enregistrer", qPrintable(nom)) << ouvrir << nom;
+}
+
+// A name that would lead out of the user folder or that names no file of
+// it: the message, the dialog left open with the name, nothing read or
+// written; "Annuler" then closes it.
+void TstCriteres::noms_refuses() {
+    QFETCH(bool, ouvrir);
+    QFETCH(QString, nom);
+    Banc b;
+    Etat& e = b.etat;
+    EtatRecherche& r = b.r();
+    // The user folder two levels down, so that a name that climbs stays
+    // in the test's folder; files where such names lead.
+    QVERIFY(QDir(b.dir.path()).mkpath("a/b/uti"));
+    e.rep_uti += QStringLiteral("a\\b\\uti\\");
+    const QByteArray crit = fichier_manuel(1, {3});
+    for (const char* f : {"a/b/zz.crt", "a/q.crt", "a/b/uti/x.crt"})
+        jeu::ecrire_fichier(b.hote(f), crit);
+    const auto arbre = [&] {
+        QStringList l;
+        QDirIterator it(b.hote("a"), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            l << f + " " + QString::number(QFileInfo(f).size());
+        }
+        l.sort();
+        return l;
+    };
+    const QStringList avant = arbre();
+    b.selection({2, 5});
+    QList<bool> ouvert;
+    QStringList noms;
+    b.fenetres.actions[Dialogue::f_ope_sav] << [&](Etat& x) {
+        f_ope_sav_fichname_Change(x, nom);
+        f_ope_sav_bout_ok_Click(x);
+        ouvert << (b.fenetres.visibles.contains(Dialogue::f_ope_sav) && x.dial_ret == 0);
+        noms << r.ope_sav.fichname;
+        f_ope_sav_fichname_KeyDown(x, 13);
+        ouvert << (b.fenetres.visibles.contains(Dialogue::f_ope_sav) && x.dial_ret == 0);
+        noms << r.ope_sav.fichname;
+        f_ope_sav_bout_annul_Click(x);
+    };
+    exec_menu(e, ouvrir ? 11 : 12, 5);
+    QCOMPARE(ouvert, (QList<bool>{true, true}));
+    QCOMPARE(noms, (QStringList{nom, nom}));
+    const QString texte = "Le nom de fichier « " + nom +
+                          " » ne convient pas : il ne peut être vide ni fait seulement de points ou de "
+                          "blancs, ni contenir de caractère de contrôle ni \\ / : * ? \" < > |";
+    QCOMPARE(b.boites.messages.size(), 2);
+    for (const Message& m : std::as_const(b.boites.messages)) {
+        QCOMPARE(m.texte, texte);
+        QCOMPARE(m.code, 16);
+        QCOMPARE(m.titre, QString("Erreur"));
+    }
+    QCOMPARE(arbre(), avant);
+    QCOMPARE(b.marques(), (QList<int>{2, 5}));
+    QCOMPARE(e.sel_manu, qint16(0));
+    QVERIFY(b.fenetres.appels.contains(QString("detruire %1").arg(int(Dialogue::f_ope_sav))));
 }
 
 void TstCriteres::serie_cser_data() {

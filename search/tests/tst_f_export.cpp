@@ -6,6 +6,7 @@
 #include "disques.h"
 #include "etat.h"
 #include "etat_recherche.h"
+#include "ihm.h"
 #include "twips.h"
 
 #include <QCheckBox>
@@ -20,12 +21,22 @@
 
 using plateforme::px;
 
+namespace {
+struct IhmNote : Ihm {
+    QStringList messages;
+    void message(const QString& texte, int code, const QString& titre) override {
+        messages << QStringLiteral("%1|%2|%3").arg(texte).arg(code).arg(titre);
+    }
+};
+} // namespace
+
 class TstFExport : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
     std::unique_ptr<Etat> etat_;
     std::unique_ptr<QMainWindow> principale_;
     std::unique_ptr<FenetresRecherche> fenetres_;
+    IhmNote ihm_;
 
     template <typename W> static W* c(QDialog* d, const QString& nom) {
         W* w = d->findChild<W*>(nom);
@@ -44,6 +55,8 @@ class TstFExport : public QObject {
   private slots:
     void init() {
         etat_ = std::make_unique<Etat>();
+        ihm_.messages.clear();
+        etat_->ihm = &ihm_;
         etat_->rep_data = plateforme::Disques::courant().windows(dir_.path()) + '\\';
         etat_->rep_uti = etat_->rep_data + QStringLiteral("uti\\");
         principale_ = std::make_unique<QMainWindow>();
@@ -153,6 +166,46 @@ class TstFExport : public QObject {
         QCOMPARE(etat_->dial_ret, qint16(0));
         // The choices live on after "Annuler", as the controls stay as left.
         QCOMPARE(r().exp.ext, QStringLiteral(".doc"));
+    }
+
+    // A name that names no file of the user folder: the message, and the
+    // dialog stays open with the name until it is mended.
+    void nom_refuse() {
+        etat_->dial_ret = 3;
+        montrer([&](QDialog* d) {
+            auto* nom = c<QLineEdit>(d, "exp_name");
+            nom->selectAll();
+            QTest::keyClicks(nom, QStringLiteral("../a*b"));
+            cliquer(c<QPushButton>(d, "bout_ok"));
+            QVERIFY(d->isVisible());
+            QCOMPARE(nom->text(), QStringLiteral("../a*b"));
+            QCOMPARE(
+                ihm_.messages,
+                QStringList{"Le nom de fichier « ../a*b » ne convient pas : il ne peut être vide ni fait "
+                            "seulement de points ou de blancs, ni contenir de caractère de contrôle ni "
+                            "\\ / : * ? \" < > ||16|Erreur"});
+            QCOMPARE(etat_->dial_ret, qint16(3));
+            nom->selectAll();
+            QTest::keyClicks(nom, QStringLiteral(".."));
+            QTest::keyClick(nom, Qt::Key_Return);
+            QVERIFY(d->isVisible());
+            QCOMPARE(ihm_.messages.size(), 2);
+            QVERIFY(ihm_.messages[1].startsWith("Le nom de fichier « .. » ne convient pas"));
+            // No name column: the warning, and no message about the name.
+            for (int i : {1, 2, 3})
+                cliquer(op1(d, i));
+            cliquer(c<QPushButton>(d, "bout_ok"));
+            QVERIFY(c<QLabel>(d, "avertiss")->isVisible());
+            QCOMPARE(ihm_.messages.size(), 2);
+            cliquer(op1(d, 1));
+            nom->selectAll();
+            QTest::keyClicks(nom, QStringLiteral("ab"));
+            cliquer(c<QPushButton>(d, "bout_ok"));
+            QVERIFY(!d->isVisible());
+        });
+        QCOMPARE(etat_->dial_ret, qint16(-1));
+        QCOMPARE(r().exp.exp_name, QStringLiteral("ab"));
+        QCOMPARE(ihm_.messages.size(), 2);
     }
 
     void fermetures() {

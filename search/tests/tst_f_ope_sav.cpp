@@ -11,6 +11,7 @@
 #include "selection.h"
 #include "twips.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -237,6 +238,77 @@ class TstFOpeSav : public QObject {
         ouvre_crit(e, 5);
         QCOMPARE(e.dial_ret, qint16(0));
         QCOMPARE(e.nomencl, qint16(1));
+        QCOMPARE(b_->marques(), QList<int>{8});
+        QCOMPARE(e.nb_sel, qint16(1));
+    }
+
+    // A typed name that leads out of the user folder: the message, the
+    // dialog open with the name; a good name then saves.
+    void enregistrer_nom_refuse() {
+        Etat& e = b_->etat;
+        QVERIFY(QDir(b_->dir.path()).mkdir("uti"));
+        e.rep_uti += QStringLiteral("uti\\");
+        b_->marquer({4});
+        remp_liste_sel(e);
+        bool fini = false;
+        pendant([&](f_ope_sav& d) {
+            auto* fichname = enfant<QLineEdit>(d, "fichname");
+            auto* ok = enfant<QPushButton>(d, "bout_ok");
+            QTest::keyClicks(fichname, "..\\zz");
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QVERIFY(d.isVisible());
+            QCOMPARE(fichname->text(), QString("..\\zz"));
+            QCOMPARE(
+                boites_.messages,
+                QStringList{"Le nom de fichier « ..\\zz » ne convient pas : il ne peut être vide ni fait "
+                            "seulement de points ou de blancs, ni contenir de caractère de contrôle ni "
+                            "\\ / : * ? \" < > |"});
+            fichname->selectAll();
+            QTest::keyClicks(fichname, "..");
+            QTest::keyClick(fichname, Qt::Key_Return);
+            QVERIFY(d.isVisible());
+            QCOMPARE(boites_.messages.size(), 2);
+            QVERIFY(boites_.messages[1].startsWith("Le nom de fichier « .. » ne convient pas"));
+            fichname->selectAll();
+            QTest::keyClicks(fichname, "zz");
+            QTest::keyClick(fichname, Qt::Key_Return);
+            QVERIFY(!d.isVisible());
+            fini = true;
+        });
+        sauve_crit(e, 5);
+        QVERIFY(fini);
+        QCOMPARE(boites_.messages.size(), 2);
+        QCOMPARE(QDir(b_->hote("uti")).entryList(QDir::Files | QDir::Hidden), QStringList{"zz.crt"});
+        QVERIFY(!QFileInfo::exists(b_->hote("zz.crt")));
+        QVERIFY(!QFileInfo::exists(b_->hote("...crt")));
+    }
+
+    // A listed file whose name leads out of the user folder (this host lets
+    // a backslash stand in a name) is not previewed nor opened.
+    void ouvrir_nom_refuse() {
+        Etat& e = b_->etat;
+        QVERIFY(QDir(b_->dir.path()).mkdir("uti"));
+        e.rep_uti += QStringLiteral("uti\\");
+        jeu::ecrire_fichier(b_->hote("uti/a\\..\\..\\zz.crt"), fichier(1, {"Dans le dossier"}, {1}));
+        jeu::ecrire_fichier(b_->hote("zz.crt"), fichier(1, {"A cote du dossier"}, {7}));
+        b_->marquer({8});
+        remp_liste_sel(e);
+        pendant([&](f_ope_sav& d) {
+            auto* Liste1 = enfant<QListWidget>(d, "Liste1");
+            QCOMPARE(lignes(enfant<QListWidget>(d, "Fichier1")), QStringList{"a\\..\\..\\zz.crt"});
+            cliquer_fichier(d, "a\\..\\..\\zz.crt");
+            QCOMPARE(enfant<QLineEdit>(d, "fichname")->text(), QString("a\\..\\..\\zz"));
+            QCOMPARE(lignes(Liste1),
+                     (QStringList{"Ce fichier ne peut pas être ouvert :", "son nom ne convient pas."}));
+            QCOMPARE(d.hauteur_twips(), HAUTEUR_OPE_SAV);
+            QTest::mouseClick(enfant<QPushButton>(d, "bout_ok"), Qt::LeftButton);
+            QVERIFY(d.isVisible());
+            QCOMPARE(boites_.messages.size(), 1);
+            QVERIFY(boites_.messages[0].startsWith("Le nom de fichier « a\\..\\..\\zz » ne convient pas"));
+            QTest::keyClick(&d, Qt::Key_Escape);
+            QVERIFY(!d.isVisible());
+        });
+        ouvre_crit(e, 5);
         QCOMPARE(b_->marques(), QList<int>{8});
         QCOMPARE(e.nb_sel, qint16(1));
     }
