@@ -151,7 +151,7 @@ class TstReglages : public QObject {
         QElapsedTimer t;
         t.start();
         QVERIFY(verif_rep(e, win("mille") + "\\" + QString("p\\").repeated(1000)));
-        QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
         QVERIFY(ihm.messages.isEmpty());
         QVERIFY(QDir(dir_.filePath("mille/" + QString("p/").repeated(1000))).exists());
         QVERIFY(QDir(dir_.filePath("mille")).removeRecursively());

@@ -208,7 +208,9 @@ Descente::Descente(QChar lettre) : racine_(Disques::courant().racine(lettre)), h
 
 QString Descente::enfant(const QString& nom) {
     if (hote_vu_.isEmpty() || nom != nom_vu_) {
-        hote_vu_ = resoudre_casse(hote_, {nom});
+        // A folder this walk has just made, nothing made in it yet, holds
+        // nothing to look up.
+        hote_vu_ = hote_ == fait_ ? hote_ + '/' + nom : resoudre_casse(hote_, {nom});
         nom_vu_ = nom;
     }
     return hote_vu_;
@@ -229,7 +231,9 @@ int Descente::creer(const QString& nom, bool* deja_la) {
         if (deja_la) *deja_la = true;
         return 75;
     }
-    return creer_dossier_hote(enfant(nom), deja_la);
+    const int n = creer_dossier_hote(enfant(nom), deja_la);
+    if (n == 0) fait_ = hote_vu_;
+    return n;
 }
 
 bool Descente::entrer(const QString& nom) {

@@ -85,6 +85,8 @@ class Descente {
 
     QString racine_, hote_;
     QString nom_vu_, hote_vu_;
+    // The last folder this walk made: empty while it stays the last.
+    QString fait_;
 };
 
 // True when a Windows-form path is plainly too long for the host, whatever

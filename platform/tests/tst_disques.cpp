@@ -162,6 +162,15 @@ class TstDisques : public QObject {
         QVERIFY(!la);
         QVERIFY(a.entrer("NEUF"));
         QCOMPARE(a.hote(), d.path() + "/Annu/Neuf");
+        // In a folder it has just made, what the walk made there is found too.
+        QCOMPARE(a.creer("x"), 0);
+        QCOMPARE(a.creer("X", &la), 75);
+        QVERIFY(la);
+        QVERIFY(a.entrer("X"));
+        QCOMPARE(a.hote(), d.path() + "/Annu/Neuf/x");
+        QVERIFY(a.entrer(".."));
+        QCOMPARE(QDir(d.filePath("Annu/Neuf")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"x"});
         QVERIFY(a.entrer("."));
         QCOMPARE(a.creer("..", &la), 75);
         QVERIFY(la);
