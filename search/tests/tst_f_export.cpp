@@ -173,7 +173,12 @@ class TstFExport : public QObject {
     void nom_refuse() {
         etat_->dial_ret = 3;
         montrer([&](QDialog* d) {
+            // Enter goes to the button with the focus, which the activation
+            // gives to "Annuler": the user clicks into the name first.
+            QVERIFY(QTest::qWaitForWindowActive(d));
             auto* nom = c<QLineEdit>(d, "exp_name");
+            QTest::mouseClick(nom, Qt::LeftButton);
+            QCOMPARE(d->focusWidget(), nom);
             nom->selectAll();
             QTest::keyClicks(nom, QStringLiteral("../a*b"));
             cliquer(c<QPushButton>(d, "bout_ok"));
@@ -185,6 +190,7 @@ class TstFExport : public QObject {
                             "seulement de points ou de blancs, ni contenir de caractère de contrôle ni "
                             "\\ / : * ? \" < > ||16|Erreur"});
             QCOMPARE(etat_->dial_ret, qint16(3));
+            QTest::mouseClick(nom, Qt::LeftButton);
             nom->selectAll();
             QTest::keyClicks(nom, QStringLiteral(".."));
             QTest::keyClick(nom, Qt::Key_Return);
