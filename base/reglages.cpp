@@ -76,8 +76,11 @@ bool verif_rep(Etat& etat, QString chemin) {
         } else {
             // Levels from the fourth character on, each up to the next
             // backslash, walked down from the drive's root.
+            // A slash separates levels as a backslash does.
+            QString barres = QString(chemin).replace('/', '\\');
+            if (barres.endsWith(QStringLiteral("\\\\"))) barres.chop(1);
             plateforme::Descente descente(lettre);
-            const QStringList niveaux = chemin.mid(3).split('\\');
+            const QStringList niveaux = barres.mid(3).split('\\');
             for (qsizetype i = 0; i + 1 < niveaux.size() && echec == 0; ++i)
                 echec = niveaux.at(i).isEmpty() ? ERR_CHEMIN : creer_niveau(descente, niveaux.at(i));
         }

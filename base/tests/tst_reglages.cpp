@@ -96,6 +96,12 @@ class TstReglages : public QObject {
         QVERIFY(ihm.messages.isEmpty());
         QVERIFY(verif_rep(e, QStringLiteral("\\\\serveur\\partage")));
         QCOMPARE(QDir::currentPath(), dir_.path());
+        // Slashes separate levels too.
+        QVERIFY(verif_rep(e, win("c") + "/d/e/"));
+        QVERIFY(QDir(dir_.filePath("c/d/e")).exists());
+        QVERIFY(verif_rep(e, win("c") + "/f"));
+        QVERIFY(QDir(dir_.filePath("c/f")).exists());
+        QVERIFY(ihm.messages.isEmpty());
     }
 
     void verif_rep_echoue() {
