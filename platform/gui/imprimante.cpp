@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <array>
+
 namespace plateforme {
 
 namespace {
@@ -31,47 +33,105 @@ int abandonner(QPrinter& imprimante, QPainter& p, const QString& pdf) {
     return pdf.isEmpty() ? 482 : 75;
 }
 
+// Widths of single characters: a first guess at where a piece ends, which
+// the piece measured whole then corrects (kerning, tabs).
+class Largeurs {
+  public:
+    explicit Largeurs(const QFontMetricsF& m) : m_(m) { latin_.fill(-1); }
+    double operator()(QChar c) {
+        if (c.unicode() >= latin_.size()) return m_.horizontalAdvance(c);
+        double& l = latin_[c.unicode()];
+        if (l < 0) l = m_.horizontalAdvance(c);
+        return l;
+    }
+
+  private:
+    const QFontMetricsF& m_;
+    std::array<double, 256> latin_;
+};
+
+bool blanc(QChar c) {
+    return c == QLatin1Char(' ');
+}
+
 } // namespace
 
 QStringList couper_ligne(const QString& texte, double largeur, const QFontMetricsF& m) {
+    // Blanks at the end take no room.
+    qsizetype fin = texte.size();
+    while (fin > 0 && blanc(texte.at(fin - 1)))
+        --fin;
+    Largeurs largeurs(m);
     QStringList pieces;
-    QString reste = texte;
+    qsizetype debut = 0;
+    // Whether the n characters from debut fit: only this piece is measured,
+    // never the rest of the text.
+    auto tient = [&](qsizetype n) { return m.horizontalAdvance(texte.mid(debut, n)) <= largeur; };
     for (;;) {
-        qsizetype fin = reste.size();
-        while (fin > 0 && reste.at(fin - 1) == QLatin1Char(' '))
-            --fin;
-        if (fin == 0 || m.horizontalAdvance(reste.left(fin)) <= largeur) {
-            pieces << reste;
+        const qsizetype reste = fin - debut;
+        if (reste <= 0) {
+            pieces << texte.mid(debut);
             return pieces;
         }
-        // The longest beginning that fits; at least one character, so that
-        // a character wider than the page still moves on.
-        qsizetype bas = 1, haut = fin;
-        while (bas < haut) {
-            const qsizetype milieu = (bas + haut + 1) / 2;
-            if (m.horizontalAdvance(reste.left(milieu)) <= largeur)
+        // The guess: as many characters as their own widths allow.
+        qsizetype essai = 0;
+        for (double somme = 0; essai < reste; ++essai) {
+            somme += largeurs(texte.at(debut + essai));
+            if (somme > largeur) break;
+        }
+        essai = qMax<qsizetype>(essai, 1);
+        // The longest beginning that fits lies between bas (fits, or 0) and
+        // haut (does not fit, or past the end): steps that double from the
+        // guess, then halving.
+        qsizetype bas = 0, haut = reste + 1;
+        if (tient(essai)) {
+            bas = essai;
+            for (qsizetype pas = 1; bas < reste; pas *= 2) {
+                const qsizetype n = qMin(bas + pas, reste);
+                if (!tient(n)) {
+                    haut = n;
+                    break;
+                }
+                bas = n;
+            }
+        } else {
+            haut = essai;
+            for (qsizetype pas = 1; haut > 1; pas *= 2) {
+                const qsizetype n = qMax<qsizetype>(haut - pas, 1);
+                if (tient(n)) {
+                    bas = n;
+                    break;
+                }
+                haut = n;
+            }
+        }
+        while (haut - bas > 1) {
+            const qsizetype milieu = bas + (haut - bas) / 2;
+            if (tient(milieu))
                 bas = milieu;
             else
-                haut = milieu - 1;
+                haut = milieu;
         }
-        // A blank at or before the edge, after some text, breaks the line there.
-        if (bas >= fin) {
-            // One character wider than the page: it goes alone.
-            pieces << reste;
+        // At least one character, so that a character wider than the page
+        // still moves on; the whole rest fits, or is that one character.
+        const qsizetype coupe = debut + qMax<qsizetype>(bas, 1);
+        if (coupe >= fin) {
+            pieces << texte.mid(debut);
             return pieces;
         }
-        qsizetype blanc = bas;
-        while (blanc > 0 && !(reste.at(blanc) == QLatin1Char(' ') && reste.at(blanc - 1) != QLatin1Char(' ')))
-            --blanc;
-        if (blanc == 0) {
-            pieces << reste.left(bas);
-            reste = reste.mid(bas);
+        // A blank at or before the edge, after some text, breaks the line there.
+        qsizetype b = coupe;
+        while (b > debut && !(blanc(texte.at(b)) && !blanc(texte.at(b - 1))))
+            --b;
+        if (b == debut) {
+            pieces << texte.mid(debut, coupe - debut);
+            debut = coupe;
             continue;
         }
-        pieces << reste.left(blanc);
-        while (blanc < reste.size() && reste.at(blanc) == QLatin1Char(' '))
-            ++blanc;
-        reste = reste.mid(blanc);
+        pieces << texte.mid(debut, b - debut);
+        while (b < texte.size() && blanc(texte.at(b)))
+            ++b;
+        debut = b;
     }
 }
 
@@ -84,8 +144,7 @@ int imprimer(const Impression& doc) {
         imprimante->setOutputFileName(pdf);
     } else {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull())
-            return 482;
+        if (info.isNull()) return 482;
         imprimante = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
     imprimante->setPageSize(QPageSize(QPageSize::A4));
@@ -93,8 +152,7 @@ int imprimer(const Impression& doc) {
     imprimante->setDocName(QStringLiteral("Cédé Tavelo"));
 
     QPainter p;
-    if (!p.begin(imprimante.get()))
-        return pdf.isEmpty() ? 482 : 75;
+    if (!p.begin(imprimante.get())) return pdf.isEmpty() ? 482 : 75;
     const QRectF page = imprimante->pageRect(QPrinter::DevicePixel);
     const double hauteur_page = page.height();
     // The printer's own font until the printout sets one.

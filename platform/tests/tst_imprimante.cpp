@@ -2,17 +2,94 @@
 #include "imprimante.h"
 #include "twips.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
+
+namespace {
+
+// The pieces by their definition, every beginning of the rest measured
+// whole: the longest that fits (at least one character), broken at the last
+// blank after text at or before its edge.
+QStringList pieces_par_definition(const QString& texte, double largeur, const QFontMetricsF& m) {
+    QStringList pieces;
+    QString reste = texte;
+    for (;;) {
+        qsizetype fin = reste.size();
+        while (fin > 0 && reste.at(fin - 1) == ' ')
+            --fin;
+        qsizetype n = 0;
+        while (n < fin && m.horizontalAdvance(reste.left(n + 1)) <= largeur)
+            ++n;
+        n = qMax<qsizetype>(n, 1);
+        if (n >= fin) {
+            pieces << reste;
+            return pieces;
+        }
+        qsizetype b = n;
+        while (b > 0 && !(reste.at(b) == ' ' && reste.at(b - 1) != ' '))
+            --b;
+        if (b == 0) {
+            pieces << reste.left(n);
+            reste = reste.mid(n);
+            continue;
+        }
+        pieces << reste.left(b);
+        while (b < reste.size() && reste.at(b) == ' ')
+            ++b;
+        reste = reste.mid(b);
+    }
+}
+
+// Checks that the pieces follow one another in the text with only blanks
+// between them, and that each fits (a single character may not).
+void verifier_pieces(const QString& texte, const QStringList& pieces, double largeur,
+                     const QFontMetricsF& m) {
+    qsizetype pos = 0;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QString& p = pieces[i];
+        // Blanks at a break are dropped; a cut at the edge drops nothing.
+        if (QStringView(texte).mid(pos, p.size()) != p) {
+            while (pos < texte.size() && texte.at(pos) == ' ')
+                ++pos;
+        }
+        QVERIFY2(QStringView(texte).mid(pos, p.size()) == p, qPrintable(QStringLiteral("piece %1").arg(i)));
+        pos += p.size();
+        QString visible = p;
+        while (visible.endsWith(' '))
+            visible.chop(1);
+        if (visible.size() > 1)
+            QVERIFY2(m.horizontalAdvance(visible) <= largeur, qPrintable(QStringLiteral("piece %1").arg(i)));
+    }
+    QCOMPARE(pos, texte.size());
+}
+
+// A text of words drawn from an alphabet: runs of 1 to longueur_max
+// letters between runs of 1 to 3 blanks, sometimes blanks first.
+QString texte_au_hasard(quint32 graine, const QString& alphabet, int mots, int longueur_max) {
+    QRandomGenerator g(graine);
+    QString t;
+    if (g.bounded(3) == 0) t += QString(g.bounded(1, 4), ' ');
+    for (int i = 0; i < mots; ++i) {
+        const int n = g.bounded(1, longueur_max + 1);
+        for (int k = 0; k < n; ++k)
+            t += alphabet.at(g.bounded(int(alphabet.size())));
+        t += QString(g.bounded(1, 4), ' ');
+    }
+    return t;
+}
+
+} // namespace
 
 class TstImprimante : public QObject {
     Q_OBJECT
@@ -81,13 +158,13 @@ class TstImprimante : public QObject {
     // fits, at the edge itself in a run without blanks; nothing is lost.
     void coupure_des_lignes_data() {
         QTest::addColumn<QString>("texte");
-        QTest::addColumn<int>("largeur"); // in average characters
-        QTest::addColumn<QStringList>("attendu"); // empty: only the general checks
+        QTest::addColumn<int>("largeur");                               // in average characters
+        QTest::addColumn<QStringList>("attendu");                       // empty: only the general checks
         const QString mot = QString("abcdefghijklmnopqrs").repeated(5); // 95 letters
         QTest::newRow("courte") << "Une ligne courte" << 60 << QStringList{"Une ligne courte"};
         QTest::newRow("vide") << "" << 60 << QStringList{""};
-        QTest::newRow("blancs au-dela du bord") << "fin" + QString(200, ' ') << 60
-                                                << QStringList{"fin" + QString(200, ' ')};
+        QTest::newRow("blancs au-dela du bord")
+            << "fin" + QString(200, ' ') << 60 << QStringList{"fin" + QString(200, ' ')};
         QTest::newRow("aux blancs") << "alpha beta  gamma delta" << 12
                                     << QStringList{"alpha beta", "gamma delta"};
         QTest::newRow("mot de 95 lettres") << mot << 60 << QStringList();
@@ -103,21 +180,91 @@ class TstImprimante : public QObject {
         const QFontMetricsF m(plateforme::police("arial", 10));
         const double l = largeur * m.averageCharWidth();
         const QStringList pieces = plateforme::couper_ligne(texte, l, m);
-        if (!attendu.isEmpty())
-            QCOMPARE(pieces, attendu);
+        if (!attendu.isEmpty()) QCOMPARE(pieces, attendu);
+        QCOMPARE(pieces, pieces_par_definition(texte, l, m));
+        verifier_pieces(texte, pieces, l, m);
         QString tout;
         for (const QString& p : pieces) {
             QString visible = p;
             while (visible.endsWith(' '))
                 visible.chop(1);
-            if (visible.size() > 1)
-                QVERIFY2(m.horizontalAdvance(visible) <= l, qPrintable(p));
+            if (visible.size() > 1) QVERIFY2(m.horizontalAdvance(visible) <= l, qPrintable(p));
             tout += p;
         }
         // Only blanks at the breaks go.
         QCOMPARE(QString(tout).remove(' '), QString(texte).remove(' '));
-        if (attendu.isEmpty())
-            QVERIFY(pieces.size() > 1);
+        if (attendu.isEmpty()) QVERIFY(pieces.size() > 1);
+    }
+
+    // Texts of every kind cut as their definition says, whatever the font:
+    // kerned pairs, accents, tabs, runs longer than the width, blanks first.
+    void coupure_comme_sa_definition_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QFont>("police");
+        QTest::addColumn<int>("largeur"); // in average characters
+        const QFont arial = plateforme::police("arial", 10);
+        const QFont times = plateforme::police("times new roman", 12, true, true);
+        const QString lettres = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+        const QString crenes = QStringLiteral("AVAWATToTyYoLTfiffl");
+        const QString divers = QStringLiteral("éèàçœŒÉmwil.,;'-\t");
+        quint32 graine = 1;
+        for (int largeur : {0, 1, 5, 12, 30, 60}) {
+            for (const auto& [nom, alphabet] :
+                 {std::pair{"lettres", lettres}, std::pair{"crenes", crenes}, std::pair{"divers", divers}}) {
+                for (int longueur_max : {6, 40, 120}) {
+                    const QString t = texte_au_hasard(graine++, alphabet, 12, longueur_max);
+                    QTest::addRow("arial %s %d sur %d", nom, longueur_max, largeur) << t << arial << largeur;
+                    QTest::addRow("times %s %d sur %d", nom, longueur_max, largeur) << t << times << largeur;
+                }
+            }
+        }
+    }
+    void coupure_comme_sa_definition() {
+        QFETCH(QString, texte);
+        QFETCH(QFont, police);
+        QFETCH(int, largeur);
+        const QFontMetricsF m(police);
+        const double l = largeur * m.averageCharWidth();
+        const QStringList pieces = plateforme::couper_ligne(texte, l, m);
+        QCOMPARE(pieces, pieces_par_definition(texte, l, m));
+        verifier_pieces(texte, pieces, l, m);
+    }
+
+    // A line of a few hundred kilobytes (a damaged label file) is cut in
+    // time in proportion to its length: with blanks, without, and of
+    // characters of every code (a line or paragraph separator ends what a
+    // piece's measure sees, so those give few pieces).
+    void coupure_d_une_tres_longue_ligne_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("pieces_min");
+        QTest::addRow("avec des blancs")
+            << QStringLiteral("Floraison abondante de juin aux gelées ").repeated(8000) << 2000;
+        QTest::addRow("sans blanc") << QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(12000) << 2000;
+        QTest::addRow("blancs au bout") << QString(150000, 'x') + QString(150000, ' ') << 1000;
+        QRandomGenerator g(7);
+        QByteArray imprimables(300000, ' ');
+        for (char& o : imprimables) {
+            const int c = g.bounded(0x20, 0x7f + 0x60);
+            o = char(c < 0x7f ? c : c - 0x7f + 0xa0);
+        }
+        QTest::addRow("octets imprimables") << QString::fromLatin1(imprimables) << 2000;
+        QByteArray octets(300000, '\0');
+        for (char& o : octets)
+            o = char(g.bounded(1, 256));
+        QTest::addRow("octets quelconques") << QString::fromLatin1(octets) << 1;
+    }
+    void coupure_d_une_tres_longue_ligne() {
+        QFETCH(QString, texte);
+        QFETCH(int, pieces_min);
+        const QFontMetricsF m(plateforme::police("arial", 10));
+        const double l = 90 * m.averageCharWidth();
+        QElapsedTimer chrono;
+        chrono.start();
+        const QStringList pieces = plateforme::couper_ligne(texte, l, m);
+        const qint64 ms = chrono.elapsed();
+        QVERIFY2(ms < 3000, qPrintable(QStringLiteral("%1 ms for %2 pieces").arg(ms).arg(pieces.size())));
+        QVERIFY2(pieces.size() >= pieces_min, qPrintable(QString::number(pieces.size())));
+        verifier_pieces(texte, pieces, l, m);
     }
 
     // A word longer than the page, printed at size 10 from column 10, is
@@ -147,8 +294,7 @@ class TstImprimante : public QObject {
     }
 
     void sans_imprimante() {
-        if (!QPrinterInfo::defaultPrinter().isNull())
-            QSKIP("a default printer is installed here");
+        if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a default printer is installed here");
         qunsetenv("TAVELO_PDF");
         QCOMPARE(plateforme::imprimer(document()), 482);
     }
