@@ -53,6 +53,8 @@ QString Erreur::signification(int numero) {
         return QStringLiteral("Chemin d'accès introuvable");
     case ERR_IMPRIMANTE:
         return QStringLiteral("Erreur d'imprimante");
+    case ERR_REFUS_TRAVAIL:
+        return QStringLiteral("L'imprimante a refusé le travail");
     default:
         return QStringLiteral("Erreur d'exécution");
     }

@@ -17,6 +17,7 @@ enum NumErreur : int {
     ERR_CHEMIN = 76,         // a folder of the path does not exist
     ERR_VALEUR = 380,        // a value that a check box or option cannot take
     ERR_IMPRIMANTE = 482,    // no printer
+    ERR_REFUS_TRAVAIL = 484, // the print system refused the job
 };
 
 // A detail (a path or an item read from a file) as a message shows it: line

@@ -114,6 +114,7 @@ class Boites : public QObject {
   public:
     QStringList textes;
     QStringList titres;
+    QList<QMessageBox::Icon> icones;
     Boites() {
         t_.setInterval(20);
         QObject::connect(&t_, &QTimer::timeout, this, [this] {
@@ -122,6 +123,7 @@ class Boites : public QObject {
                 if (b && b->isVisible()) {
                     textes << b->text();
                     titres << b->windowTitle();
+                    icones << b->icon();
                     b->accept();
                 }
             }

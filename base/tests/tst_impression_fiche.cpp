@@ -264,6 +264,7 @@ void TstImpressionFiche::commande_data() {
     QTest::newRow("imprimé") << 0 << QStringList{};
     QTest::newRow("pas d'imprimante") << 482 << QStringList{"l'imprimante est introuvable !|16|Erreur"};
     QTest::newRow("autre erreur") << 75 << QStringList{"Une erreur N° 75 s'est produite|16|Erreur"};
+    QTest::newRow("travail refusé") << 484 << QStringList{"Une erreur N° 484 s'est produite|16|Erreur"};
 }
 
 void TstImpressionFiche::commande() {

@@ -2,18 +2,59 @@
 
 #include "twips.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QTemporaryFile>
 
 #include <array>
+#include <cups/cups.h>
+#include <memory>
 
 namespace plateforme {
 
 namespace {
+
+const QString NOM_DOCUMENT = QStringLiteral("Cédé Tavelo");
+
+// Every printout is laid out on this page, whether it goes to a file or to
+// the print system, and lines are measured on it: A4, margins of 10 mm, the
+// PDF engine at high resolution. An empty name gives a page to measure on.
+std::unique_ptr<QPrinter> page_pdf(const QString& fichier) {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    // An empty name would turn the page back to the native printer.
+    if (!fichier.isEmpty()) p->setOutputFileName(fichier);
+    p->setPageSize(QPageSize(QPageSize::A4));
+    p->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    p->setDocName(NOM_DOCUMENT);
+    return p;
+}
+
+// The font of a font operation on the page; the printer's own font until
+// the printout sets one.
+QFont police_imprimee(const OpImpression& op, QPrinter& page) {
+    const QFont f = op.nom.isEmpty() ? police(QStringLiteral("Arial"), 10)
+                                     : police(op.nom, op.taille, op.gras, op.italique);
+    return QFont(f, &page);
+}
+
+// A line at a tab column: where it starts and the pieces it is printed in,
+// one below the other at that column.
+struct LignePosee {
+    double x = 0;
+    QStringList pieces;
+};
+
+LignePosee poser(const QString& texte, int colonne, const QFontMetricsF& m, const QPrinter& page) {
+    LignePosee l;
+    l.x = (colonne - 1) * m.averageCharWidth();
+    l.pieces = couper_ligne(texte, page.pageRect(QPrinter::DevicePixel).width() - l.x, m);
+    return l;
+}
 
 // A PDF written to its end closes with "%%EOF"; a disk that fills up on the
 // way leaves a file without it.
@@ -24,13 +65,56 @@ bool pdf_complet(const QString& chemin) {
     return f.readAll().contains("%%EOF");
 }
 
-// A printout that failed on the way: the job is cancelled and an unfinished
-// PDF file removed, so no half document is left behind.
-int abandonner(QPrinter& imprimante, QPainter& p, const QString& pdf) {
-    imprimante.abort();
+// A printout that failed on the way: the document is dropped and the
+// unfinished file removed, so no half document is left behind.
+bool abandonner(QPrinter& page, QPainter& p, const QString& fichier) {
+    page.abort();
     if (p.isActive()) p.end();
-    if (!pdf.isEmpty() && QFileInfo(pdf).isFile()) QFile::remove(pdf);
-    return pdf.isEmpty() ? 482 : 75;
+    if (QFileInfo(fichier).isFile()) QFile::remove(fichier);
+    return false;
+}
+
+// Lays the document out into a PDF file: true once the file is whole.
+bool ecrire_pdf(const Impression& doc, const QString& fichier) {
+    const std::unique_ptr<QPrinter> page = page_pdf(fichier);
+    QPainter p;
+    // Nothing written yet: a file already there stays as it is.
+    if (!p.begin(page.get())) return false;
+    const double hauteur_page = page->pageRect(QPrinter::DevicePixel).height();
+    QFont courante = police_imprimee(OpImpression{}, *page);
+    p.setFont(courante);
+    double y = 0;
+    for (const OpImpression& op : doc.ops()) {
+        switch (op.genre) {
+        case OpImpression::Police:
+            courante = police_imprimee(op, *page);
+            p.setFont(courante);
+            break;
+        case OpImpression::Ligne: {
+            const QFontMetricsF m(courante, page.get());
+            // A line too long for the page goes on at the same column on the
+            // next lines rather than running past the printable edge.
+            const LignePosee l = poser(op.texte, op.colonne, m, *page);
+            for (const QString& piece : l.pieces) {
+                if (y + m.height() > hauteur_page) {
+                    if (!page->newPage()) return abandonner(*page, p, fichier);
+                    y = 0;
+                }
+                p.drawText(QPointF(l.x, y + m.ascent()), piece);
+                y += m.lineSpacing();
+            }
+            break;
+        }
+        case OpImpression::Page:
+            if (!page->newPage()) return abandonner(*page, p, fichier);
+            y = 0;
+            break;
+        case OpImpression::Fin:
+            break;
+        }
+    }
+    if (!p.end() || !pdf_complet(fichier)) return abandonner(*page, p, fichier);
+    return true;
 }
 
 // Widths of single characters: a first guess at where a piece ends, which
@@ -137,59 +221,23 @@ QStringList couper_ligne(const QString& texte, double largeur, const QFontMetric
 
 int imprimer(const Impression& doc) {
     const QString pdf = qEnvironmentVariable("TAVELO_PDF");
-    std::unique_ptr<QPrinter> imprimante;
-    if (!pdf.isEmpty()) {
-        imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        imprimante->setOutputFormat(QPrinter::PdfFormat);
-        imprimante->setOutputFileName(pdf);
-    } else {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) return 482;
-        imprimante = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    }
-    imprimante->setPageSize(QPageSize(QPageSize::A4));
-    imprimante->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    imprimante->setDocName(QStringLiteral("Cédé Tavelo"));
+    if (!pdf.isEmpty()) return ecrire_pdf(doc, pdf) ? 0 : 75;
 
-    QPainter p;
-    if (!p.begin(imprimante.get())) return pdf.isEmpty() ? 482 : 75;
-    const QRectF page = imprimante->pageRect(QPrinter::DevicePixel);
-    const double hauteur_page = page.height();
-    // The printer's own font until the printout sets one.
-    QFont courante = police(QStringLiteral("Arial"), 10);
-    p.setFont(QFont(courante, imprimante.get()));
-    double y = 0;
-    for (const OpImpression& op : doc.ops()) {
-        switch (op.genre) {
-        case OpImpression::Police:
-            courante = police(op.nom, op.taille, op.gras, op.italique);
-            p.setFont(QFont(courante, imprimante.get()));
-            break;
-        case OpImpression::Ligne: {
-            const QFontMetricsF m(p.font(), imprimante.get());
-            const double x = (op.colonne - 1) * m.averageCharWidth();
-            // A line too long for the page goes on at the same column on the
-            // next lines rather than running past the printable edge.
-            for (const QString& piece : couper_ligne(op.texte, page.width() - x, m)) {
-                if (y + m.height() > hauteur_page) {
-                    if (!imprimante->newPage()) return abandonner(*imprimante, p, pdf);
-                    y = 0;
-                }
-                p.drawText(QPointF(x, y + m.ascent()), piece);
-                y += m.lineSpacing();
-            }
-            break;
-        }
-        case OpImpression::Page:
-            if (!imprimante->newPage()) return abandonner(*imprimante, p, pdf);
-            y = 0;
-            break;
-        case OpImpression::Fin:
-            break;
-        }
-    }
-    if (!p.end() || (!pdf.isEmpty() && !pdf_complet(pdf))) return abandonner(*imprimante, p, pdf);
-    return 0;
+    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!destination) return 482;
+    const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> liberer(
+        destination, [](cups_dest_t* d) { cupsFreeDests(1, d); });
+    // The print system answers for the job it is handed: the document is
+    // laid out into a PDF file of its own, which the print system copies
+    // before it answers.
+    QTemporaryFile fichier(QDir::tempPath() + QStringLiteral("/tavelo-XXXXXX.pdf"));
+    if (!fichier.open()) return 75;
+    fichier.close();
+    if (!ecrire_pdf(doc, fichier.fileName())) return 75;
+    const int travail = cupsPrintFile2(
+        CUPS_HTTP_DEFAULT, destination->name, QFile::encodeName(fichier.fileName()).constData(),
+        NOM_DOCUMENT.toUtf8().constData(), destination->num_options, destination->options);
+    return travail > 0 ? 0 : 484;
 }
 
 } // namespace plateforme

@@ -1,7 +1,8 @@
 #pragma once
-// The printer: a printout is sent to the default printer, or written to a PDF
-// file when TAVELO_PDF names one. Tab columns are multiples of the average
-// character width of the font in force.
+// The printer: a printout is laid out as a PDF document and handed to the
+// default printer's print system, or written to a PDF file when TAVELO_PDF
+// names one. Tab columns are multiples of the average character width of
+// the font in force.
 #include "impression.h"
 
 #include <QStringList>
@@ -18,8 +19,9 @@ namespace plateforme {
 // measured.
 QStringList couper_ligne(const QString& texte, double largeur, const QFontMetricsF& m);
 
-// 0 when printed; 482 when there is no printer; 75 when the PDF file cannot
-// be written.
+// 0 when printed, or when the print system took the job; 482 when there is
+// no printer; 484 when the print system refused the job; 75 when the PDF
+// file (or the document for the print system) cannot be written.
 int imprimer(const Impression& doc);
 
 } // namespace plateforme

@@ -318,6 +318,7 @@ void TstImpressionSel::echecs_data() {
     QTest::newRow("imprime") << 0 << QStringList{};
     QTest::newRow("sans imprimante") << 482 << QStringList{"l'imprimante est introuvable !|16|Erreur"};
     QTest::newRow("autre") << 75 << QStringList{"Une erreur N° 75 s'est produite|16|Erreur"};
+    QTest::newRow("travail refuse") << 484 << QStringList{"Une erreur N° 484 s'est produite|16|Erreur"};
 }
 
 void TstImpressionSel::echecs() {
