@@ -15,21 +15,35 @@ namespace {
 constexpr int COLONNE_GENRE = 10;
 constexpr int COLONNE_ESPECE = COLONNE_GENRE + 5;
 constexpr int COLONNE_PIED = 30;
-// The line counter starts at 10 on the first page (what stands above the
-// list) and a page is full once it reaches 54; later pages start with two
+// The line counter starts at 10 on the first page: what stands above the
+// list, two blank lines, a description of up to 6 printed lines and its
+// blank line, so that the first page holds as many lines as a later one.
+// A page is full once the counter reaches 54; later pages start with two
 // blank lines and the counter at 3.
 constexpr int DEBUT_COMPTEUR = 10;
+constexpr int LIGNES_DESCRIPTION = 6;
 constexpr int LIMITE_PAGE = 54;
 constexpr int COMPTEUR_PAGE_SUIVANTE = 3;
+// The last line a page holds: a genus line just before the limit lets one
+// more species through, and a line that the printer breaks into several
+// must end there too.
+constexpr int DERNIERE_LIGNE = LIMITE_PAGE + 1;
 
 class Pages {
   public:
-    Pages(plateforme::Impression& doc, const QString& pied) : doc_(doc), pied_(pied) {}
+    Pages(plateforme::Impression& doc, Ihm& ihm, const QString& pied) : doc_(doc), ihm_(ihm), pied_(pied) {}
 
-    // A line of the page; a full page is closed first, so that the
-    // printout never ends on a page that holds only its footer.
-    void ligne(const QString& texte = QString(), int colonne = 1) {
-        if (pleine_) {
+    // The lines a text takes once printed at a column in the font in force:
+    // a line too long for the page goes on over the next ones.
+    int mesure(const QString& texte, int colonne) const {
+        return qMax(1, ihm_.lignes_imprimees(doc_.police_courante(), texte, colonne));
+    }
+    // A line of the page that will count n lines. A full page is closed
+    // first, so that the printout never ends on a page that holds only its
+    // footer; so is a page the line would run past, unless nothing stands
+    // on it yet.
+    void ligne(const QString& texte, int colonne, int n) {
+        if (pleine_ || (compteur_ + n > DERNIERE_LIGNE && !vide_)) {
             pied();
             doc_.page();
             doc_.taille(12);
@@ -37,12 +51,15 @@ class Pages {
             doc_.ligne();
             compteur_ = COMPTEUR_PAGE_SUIVANTE;
             pleine_ = false;
+            vide_ = true;
+            ++numero_;
         }
         doc_.ligne(texte, colonne);
+        vide_ = false;
     }
-    // Counts the line just printed; a page test may follow.
-    void compter(bool tester) {
-        ++compteur_;
+    // Counts the n lines just printed; a page test may follow.
+    void compter(int n, bool tester) {
+        compteur_ += n;
         if (tester && compteur_ >= LIMITE_PAGE) pleine_ = true;
     }
     // The footer that ends every page: the product line and its version.
@@ -51,12 +68,17 @@ class Pages {
         doc_.taille(8);
         doc_.ligne(pied_, COLONNE_PIED);
     }
+    bool premiere() const { return numero_ == 1; }
 
   private:
     plateforme::Impression& doc_;
+    Ihm& ihm_;
     QString pied_;
     int compteur_ = DEBUT_COMPTEUR;
     bool pleine_ = false;
+    // Nothing stands on the page below its opening blank lines.
+    bool vide_ = true;
+    int numero_ = 1;
 };
 
 } // namespace
@@ -77,32 +99,52 @@ void f_imp_Command1_Click(Etat& etat, int index) {
 
 plateforme::Impression impression_sel(Etat& etat) {
     plateforme::Impression doc;
-    Pages pages(doc, QStringLiteral("Cédé de création TAVELO  ") + etat.g_ver);
+    Pages pages(doc, *etat.ihm, QStringLiteral("Cédé de création TAVELO  ") + etat.g_ver);
     // Bold and italic stay as they are: the document starts with neither.
     doc.police(QStringLiteral("arial"), 12, false, false);
     doc.ligne();
     doc.ligne();
 
+    // An empty line under the description: held by the counter's start on
+    // the first page, counted on a later one that a long description reached.
+    auto ligne_vide = [&pages] {
+        pages.ligne(QString(), 1, 0);
+        if (!pages.premiere()) pages.compter(1, true);
+    };
     // The description: its line breaks start new lines, and the line it
     // ends on is closed as well, so a text that ends with a line break
-    // leaves one empty line. Its own lines count on the page.
+    // leaves one empty line. The counter's start holds its first printed
+    // lines; those beyond count.
     const QStringList lignes = etat_rech(etat).Text1.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    int libres = LIGNES_DESCRIPTION;
     for (qsizetype i = 0; i < lignes.size(); ++i) {
-        pages.ligne(lignes[i]);
-        const bool derniere_vide = i == lignes.size() - 1 && lignes[i].isEmpty();
-        if (!derniere_vide) pages.compter(true);
+        if (i == lignes.size() - 1 && lignes[i].isEmpty()) {
+            ligne_vide();
+            break;
+        }
+        const int n = pages.mesure(lignes[i], 1);
+        const int comptees = qMax(0, n - libres);
+        libres = qMax(0, libres - n);
+        pages.ligne(lignes[i], 1, comptees);
+        pages.compter(comptees, true);
     }
-    pages.ligne();
+    // Its blank line.
+    ligne_vide();
 
     plateforme::ListeTriee& genres = etat.panneau.liste_gen[1];
     const plateforme::ListeTriee& especes = etat.panneau.liste_esp[1];
     for (int g = 0; g < genres.nombre(); ++g) {
         choisir_genre(etat, 1, g);
-        pages.ligne(genres.texte(g), COLONNE_GENRE);
-        pages.compter(false);
+        // No page test follows a genus line: it keeps its first species on
+        // its page, so both must fit there.
+        const int n = pages.mesure(genres.texte(g), COLONNE_GENRE);
+        int m = especes.nombre() > 0 ? pages.mesure(especes.texte(0), COLONNE_ESPECE) : 0;
+        pages.ligne(genres.texte(g), COLONNE_GENRE, n + m);
+        pages.compter(n, false);
         for (int s = 0; s < especes.nombre(); ++s) {
-            pages.ligne(especes.texte(s), COLONNE_ESPECE);
-            pages.compter(true);
+            if (s > 0) m = pages.mesure(especes.texte(s), COLONNE_ESPECE);
+            pages.ligne(especes.texte(s), COLONNE_ESPECE, m);
+            pages.compter(m, true);
         }
     }
     if (genres.nombre() > 0) choisir_genre(etat, 1, 0);

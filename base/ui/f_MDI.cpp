@@ -272,6 +272,11 @@ int f_MDI::imprimer(const plateforme::Impression& doc) {
     return n;
 }
 
+int f_MDI::lignes_imprimees(const plateforme::OpImpression& police, const QString& texte, int colonne) {
+    if (!mesureur_) mesureur_ = std::make_unique<plateforme::Mesureur>();
+    return mesureur_->lignes(police, texte, colonne);
+}
+
 void f_MDI::terminer() {
     termine_ = true;
     etat_.ztimer.stop();

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 struct Etat;
 class QAction;
@@ -15,6 +16,9 @@ class f_com_fich;
 class f_nom_tri;
 class f_fond;
 class gene;
+namespace plateforme {
+class Mesureur;
+}
 
 class f_MDI : public QMainWindow, public Ihm {
     Q_OBJECT
@@ -32,6 +36,7 @@ class f_MDI : public QMainWindow, public Ihm {
     void montrer_credits() override;
     void copier_photo() override;
     int imprimer(const plateforme::Impression& doc) override;
+    int lignes_imprimees(const plateforme::OpImpression& police, const QString& texte, int colonne) override;
     void terminer() override;
     void terminer_sur_echec() override;
 
@@ -78,5 +83,7 @@ class f_MDI : public QMainWindow, public Ihm {
     gene* gene_ = nullptr;
     bool termine_ = false;
     int code_sortie_ = 0;
+    // Made at the first line measured, kept for the lines that follow.
+    std::unique_ptr<plateforme::Mesureur> mesureur_;
     bool dans_verrou_ = false;
 };

@@ -32,6 +32,9 @@ class Impression {
     void fin();
 
     const QList<OpImpression>& ops() const { return ops_; }
+    // The font in force: the last font operation, or one without a name
+    // (the printer's own font) before the first.
+    const OpImpression& police_courante() const { return courante_; }
     // One line per operation: "police arial 12 gras", "10|text", "page", "fin".
     QStringList journal() const;
 

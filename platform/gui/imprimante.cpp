@@ -240,4 +240,14 @@ int imprimer(const Impression& doc) {
     return travail > 0 ? 0 : 484;
 }
 
+Mesureur::Mesureur() : page_(page_pdf(QString())) {}
+
+Mesureur::~Mesureur() = default;
+
+int Mesureur::lignes(const OpImpression& police, const QString& texte, int colonne) const {
+    const QFont f = police_imprimee(police, *page_);
+    const QFontMetricsF m(f, page_.get());
+    return int(poser(texte, colonne, m, *page_).pieces.size());
+}
+
 } // namespace plateforme

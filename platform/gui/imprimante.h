@@ -6,8 +6,10 @@
 #include "impression.h"
 
 #include <QStringList>
+#include <memory>
 
 class QFontMetricsF;
+class QPrinter;
 
 namespace plateforme {
 
@@ -23,5 +25,22 @@ QStringList couper_ligne(const QString& texte, double largeur, const QFontMetric
 // no printer; 484 when the print system refused the job; 75 when the PDF
 // file (or the document for the print system) cannot be written.
 int imprimer(const Impression& doc);
+
+// How many lines imprimer prints for a line of text at a tab column in a
+// font: the same page, font and column, broken by couper_ligne. It keeps
+// its own page, so many lines are measured for the cost of one.
+class Mesureur {
+  public:
+    Mesureur();
+    ~Mesureur();
+    Mesureur(const Mesureur&) = delete;
+    Mesureur& operator=(const Mesureur&) = delete;
+    // police: a font operation; one without a name is the printer's own
+    // font, in force until a printout sets one.
+    int lignes(const OpImpression& police, const QString& texte, int colonne) const;
+
+  private:
+    std::unique_ptr<QPrinter> page_;
+};
 
 } // namespace plateforme

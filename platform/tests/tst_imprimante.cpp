@@ -95,6 +95,18 @@ class TstImprimante : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
 
+    // The text pdftotext reads back from a PDF file, line by line.
+    static QStringList texte_pdf(const QString& pdf) {
+        QProcess t;
+        t.start("pdftotext", {pdf, "-"});
+        if (!t.waitForFinished(30000)) return {};
+        QStringList lignes;
+        // Pages end with a form feed.
+        for (const QString& l : QString::fromUtf8(t.readAllStandardOutput()).remove('\f').split('\n'))
+            if (!l.isEmpty()) lignes << l;
+        return lignes;
+    }
+
     static plateforme::Impression document() {
         plateforme::Impression d;
         d.police("arial", 12, true, false);
@@ -265,6 +277,57 @@ class TstImprimante : public QObject {
         QVERIFY2(ms < 3000, qPrintable(QStringLiteral("%1 ms for %2 pieces").arg(ms).arg(pieces.size())));
         QVERIFY2(pieces.size() >= pieces_min, qPrintable(QString::number(pieces.size())));
         verifier_pieces(texte, pieces, l, m);
+    }
+
+    // The printed lines a text takes, as measured, are the lines printed:
+    // the same page, font and column.
+    void mesure_comme_imprime_data() {
+        QTest::addColumn<QString>("police"); // empty: the printer's own font
+        QTest::addColumn<double>("taille");
+        QTest::addColumn<bool>("gras");
+        QTest::addColumn<int>("colonne");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("au_moins");
+        const QString phrase = QStringLiteral("Floraison abondante de juin aux gelées, ");
+        QTest::newRow("courte") << "arial" << 12.0 << false << 10 << "Une ligne courte" << 1;
+        QTest::newRow("vide") << "arial" << 12.0 << false << 15 << "" << 1;
+        QTest::newRow("espece longue") << "arial" << 12.0 << false << 15 << phrase.repeated(4) << 2;
+        QTest::newRow("genre gras") << "arial" << 12.0 << true << 10 << phrase.repeated(6) << 3;
+        QTest::newRow("pied") << "arial" << 8.0 << false << 30 << phrase.repeated(5) << 2;
+        QTest::newRow("mot sans blanc") << "arial" << 10.0 << false << 10 << QString("mw").repeated(90) << 2;
+        QTest::newRow("times") << "times new roman" << 14.0 << false << 1 << phrase.repeated(5) << 3;
+        QTest::newRow("police de l'imprimante") << "" << 0.0 << false << 40 << phrase.repeated(3) << 2;
+    }
+    void mesure_comme_imprime() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QFETCH(QString, police);
+        QFETCH(double, taille);
+        QFETCH(bool, gras);
+        QFETCH(int, colonne);
+        QFETCH(QString, texte);
+        QFETCH(int, au_moins);
+        plateforme::Impression d;
+        if (!police.isEmpty()) d.police(police, taille, gras, false);
+        d.ligne("DEBUT", colonne);
+        d.ligne(texte, colonne);
+        d.ligne("FIN", colonne);
+        d.fin();
+        plateforme::OpImpression op;
+        op.genre = plateforme::OpImpression::Police;
+        if (!police.isEmpty()) op = d.ops().first();
+        const int mesure = plateforme::Mesureur().lignes(op, texte, colonne);
+        QVERIFY2(mesure >= au_moins, qPrintable(QString::number(mesure)));
+
+        const QString pdf = dir_.filePath("mesure.pdf");
+        qputenv("TAVELO_PDF", pdf.toLocal8Bit());
+        QCOMPARE(plateforme::imprimer(d), 0);
+        qunsetenv("TAVELO_PDF");
+        const QStringList lignes = texte_pdf(pdf);
+        QCOMPARE(lignes.first(), QString("DEBUT"));
+        QCOMPARE(lignes.last(), QString("FIN"));
+        // An empty line leaves no text to read back.
+        QCOMPARE(lignes.size() - 2, texte.isEmpty() ? 0 : mesure);
     }
 
     // A word longer than the page, printed at size 10 from column 10, is

@@ -19,16 +19,24 @@ using Genres = QList<QPair<QString, int>>;
 
 const QString PIED = QStringLiteral("30|Cédé de création TAVELO  2026 Annuelles");
 
-// Notes what reaches the printer and the message boxes.
+// Notes what reaches the printer and the message boxes, and answers for the
+// printed lines of a text: one, or what hauteurs gives for it.
 struct IhmImprimante : jeu::IhmTemoin {
     int retour = 0;
     int impressions = 0;
     QStringList journal;
     QStringList messages;
+    QHash<QString, int> hauteurs;
+    // "size|column|text" of every text measured.
+    QStringList mesures;
     int imprimer(const plateforme::Impression& doc) override {
         ++impressions;
         journal = doc.journal();
         return retour;
+    }
+    int lignes_imprimees(const plateforme::OpImpression& police, const QString& texte, int colonne) override {
+        mesures << QStringLiteral("%1 %2|%3|%4").arg(police.nom).arg(police.taille).arg(colonne).arg(texte);
+        return hauteurs.value(texte, 1);
     }
     void message(const QString& t, int code, const QString& titre) override {
         messages << QStringLiteral("%1|%2|%3").arg(t).arg(code).arg(titre);
@@ -138,6 +146,7 @@ class TstImpressionSel : public QObject {
     void journal();
     void pages_data();
     void pages();
+    void lignes_mesurees();
     void description_longue();
     void inverser();
     void echecs_data();
@@ -212,41 +221,120 @@ void TstImpressionSel::journal() {
     QCOMPARE(e.nb_sel, qint16(5));
 }
 
+using Hauteurs = QHash<QString, int>;
+
 void TstImpressionSel::pages_data() {
     QTest::addColumn<Genres>("donnees");
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QStringList>("description");
     QTest::addColumn<QList<QStringList>>("pages");
+    // Printed lines of the texts the printer breaks over several.
+    QTest::addColumn<Hauteurs>("hauteurs");
 
     const QString g = QStringLiteral("Salvia");
+    const Hauteurs une;
     QTest::newRow("60 especes: 43 puis 17")
         << Genres{{g, 60}} << QString() << QStringList{"", ""}
-        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 43), especes(g, 44, 60)};
-    QTest::newRow("43 especes: une page") << Genres{{g, 43}} << QString() << QStringList{"", ""}
-                                          << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 43)};
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 43), especes(g, 44, 60)} << une;
+    QTest::newRow("43 especes: une page")
+        << Genres{{g, 43}} << QString() << QStringList{"", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 43)} << une;
     QTest::newRow("99 especes: 43, 51, 5") << Genres{{g, 99}} << QString() << QStringList{"", ""}
                                            << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 43),
-                                                                 especes(g, 44, 94), especes(g, 95, 99)};
-    // Three lines of description count: the break comes three species sooner.
+                                                                 especes(g, 44, 94), especes(g, 95, 99)}
+                                           << une;
+    // Up to six lines of description stand in the counter's start: the
+    // page breaks where it does without one.
+    QTest::newRow("description d'une ligne")
+        << Genres{{g, 60}} << QStringLiteral("Sélection personnalisée ...\r\n")
+        << QStringList{"Sélection personnalisée ...", "", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 43), especes(g, 44, 60)} << une;
     QTest::newRow("description de trois lignes")
         << Genres{{g, 60}} << QStringLiteral("a\r\nb\r\nc\r\n") << QStringList{"a", "b", "c", "", ""}
-        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 40), especes(g, 41, 60)};
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 43), especes(g, 44, 60)} << une;
+    QTest::newRow("description de six lignes")
+        << Genres{{g, 60}} << QStringLiteral("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n")
+        << QStringList{"a", "b", "c", "d", "e", "f", "", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 43), especes(g, 44, 60)} << une;
+    // Lines beyond the sixth count: the break comes one species sooner for
+    // each.
+    QTest::newRow("description de sept lignes")
+        << Genres{{g, 60}} << QStringLiteral("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\n")
+        << QStringList{"a", "b", "c", "d", "e", "f", "g", "", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 42), especes(g, 43, 60)} << une;
     // A last line without its line break counts as well.
+    QTest::newRow("description de dix lignes sans fin de ligne")
+        << Genres{{g, 60}} << QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10")
+        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 39), especes(g, 40, 60)} << une;
     QTest::newRow("description sans fin de ligne")
         << Genres{{g, 60}} << QStringLiteral("a\nb") << QStringList{"a", "b", ""}
-        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 41), especes(g, 42, 60)};
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 43), especes(g, 44, 60)} << une;
     // A genus line that reaches the limit is not tested: its first species
     // still goes on the page.
     const QString z = QStringLiteral("Zinnia");
     QTest::newRow("genre a la limite") << Genres{{g, 42}, {z, 5}} << QString() << QStringList{"", ""}
                                        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 42) +
                                                                  QStringList{"10|Zinnia"} + especes(z, 1, 1),
-                                                             especes(z, 2, 5)};
+                                                             especes(z, 2, 5)}
+                                       << une;
     // A page that ends with a genus's last species: the next genus opens the
     // next page.
     QTest::newRow("genre en tete de page") << Genres{{g, 43}, {z, 2}} << QString() << QStringList{"", ""}
                                            << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 43),
-                                                                 QStringList{"10|Zinnia"} + especes(z, 1, 2)};
+                                                                 QStringList{"10|Zinnia"} + especes(z, 1, 2)}
+                                           << une;
+
+    // Lines the printer breaks over several count for every printed line.
+    // A species of three printed lines two species before the limit fills
+    // the page.
+    QTest::newRow("espece sur trois lignes")
+        << Genres{{g, 60}} << QString() << QStringList{"", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 41), especes(g, 42, 60)}
+        << Hauteurs{{"Salvia sp41", 3}};
+    // One that would run past the page's last line opens the next page.
+    QTest::newRow("espece qui ne tient plus")
+        << Genres{{g, 60}} << QString() << QStringList{"", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 42), especes(g, 43, 60)}
+        << Hauteurs{{"Salvia sp43", 3}};
+    // Every species on two lines: 22 on the first page, 26 on the next.
+    Hauteurs deux;
+    for (int k = 1; k <= 60; ++k)
+        deux.insert(QStringLiteral("Salvia sp%1").arg(k, 2, 10, QLatin1Char('0')), 2);
+    QTest::newRow("especes sur deux lignes")
+        << Genres{{g, 60}} << QString() << QStringList{"", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 22), especes(g, 23, 48),
+                              especes(g, 49, 60)}
+        << deux;
+    QTest::newRow("genre sur deux lignes")
+        << Genres{{g, 60}} << QString() << QStringList{"", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 42), especes(g, 43, 60)}
+        << Hauteurs{{"Salvia", 2}};
+    // A genus of two lines just before the limit: with its first species it
+    // would run past the page's last line, so both open the next page.
+    QTest::newRow("genre de deux lignes a la limite")
+        << Genres{{g, 42}, {z, 5}} << QString() << QStringList{"", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 42),
+                              QStringList{"10|Zinnia"} + especes(z, 1, 5)}
+        << Hauteurs{{"Zinnia", 2}};
+    // So does a genus whose first species takes two lines.
+    QTest::newRow("premiere espece de deux lignes a la limite")
+        << Genres{{g, 42}, {z, 5}} << QString() << QStringList{"", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 42),
+                              QStringList{"10|Zinnia"} + especes(z, 1, 5)}
+        << Hauteurs{{"Zinnia sp01", 2}};
+    // A typed line of the description that the printer breaks: its printed
+    // lines count with the others, the first six standing in the start.
+    QTest::newRow("description de six lignes imprimees")
+        << Genres{{g, 60}} << QStringLiteral("a\r\nune longue ligne\r\nc\r\n")
+        << QStringList{"a", "une longue ligne", "c", "", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 43), especes(g, 44, 60)}
+        << Hauteurs{{"une longue ligne", 4}};
+    QTest::newRow("description de dix lignes imprimees")
+        << Genres{{g, 60}} << QStringLiteral("a\r\nune longue ligne\r\nc\r\n")
+        << QStringList{"a", "une longue ligne", "c", "", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 39), especes(g, 40, 60)}
+        << Hauteurs{{"une longue ligne", 8}};
 }
 
 void TstImpressionSel::pages() {
@@ -254,9 +342,11 @@ void TstImpressionSel::pages() {
     QFETCH(QString, texte);
     QFETCH(QStringList, description);
     QFETCH(QList<QStringList>, pages);
+    QFETCH(Hauteurs, hauteurs);
     Banc b(false);
     genres(b, donnees);
     b.Text1() = texte;
+    b.ihm.hauteurs = hauteurs;
     imp_sel(b.etat);
     const QStringList j = b.ihm.journal;
     const QStringList a = attendu(description, pages);
@@ -265,37 +355,54 @@ void TstImpressionSel::pages() {
     QCOMPARE(j.size(), a.size());
 }
 
+// Every line of the list and of the description is measured in the font in
+// force at its own column; the blank lines and the footer are not.
+void TstImpressionSel::lignes_mesurees() {
+    Banc b;
+    b.selection({1, 2, 4, 6, 7});
+    b.Text1() = QStringLiteral("Genre commence par B\r\nou Z\r\n");
+    imp_sel(b.etat);
+    QCOMPARE(b.ihm.mesures, (QStringList{"arial 12|1|Genre commence par B", "arial 12|1|ou Z",
+                                         "arial 12|10|Begonia", "arial 12|15|Begonia elatior",
+                                         "arial 12|15|Begonia rex", "arial 12|15|Begonia semperflorens",
+                                         "arial 12|10|Celosia", "arial 12|15|Celosia argentea",
+                                         "arial 12|10|Zinnia", "arial 12|15|Zinnia elegans"}));
+}
+
 void TstImpressionSel::description_longue() {
-    // A description longer than the first page breaks inside itself: 44
-    // lines reach the limit, the six others open the second page, whose
-    // list then holds 44 counted lines as the first page would.
+    // A description longer than the first page breaks inside itself: its
+    // first six lines stand in the counter's start, the 44 that follow
+    // reach the limit, and the ten others open the second page, where
+    // they count, with its ending empty line and its blank line.
     Banc b(false);
     const QString g = QStringLiteral("Salvia");
     genres(b, {{g, 60}});
     QStringList lignes;
-    for (int i = 1; i <= 50; ++i)
+    for (int i = 1; i <= 60; ++i)
         lignes << QStringLiteral("ligne %1").arg(i);
     b.Text1() = lignes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     imp_sel(b.etat);
     QStringList p1{"police arial 12", "1|", "1|"};
-    for (int i = 1; i <= 44; ++i)
+    for (int i = 1; i <= 50; ++i)
         p1 << QStringLiteral("1|ligne %1").arg(i);
     p1 << "1|"
        << "police arial 8" << PIED << "page"
        << "police arial 12"
        << "1|"
        << "1|";
-    for (int i = 45; i <= 50; ++i)
+    for (int i = 51; i <= 60; ++i)
         p1 << QStringLiteral("1|ligne %1").arg(i);
+    // Counter 13 after the description, 15 after its two empty lines, 16
+    // after the genus: 38 species reach 54.
     p1 << "1|"
        << "1|"
        << "10|Salvia";
-    p1 << especes(g, 1, 44) << "1|"
+    p1 << especes(g, 1, 38) << "1|"
        << "police arial 8" << PIED << "page"
        << "police arial 12"
        << "1|"
        << "1|";
-    p1 << especes(g, 45, 60) << "1|"
+    p1 << especes(g, 39, 60) << "1|"
        << "police arial 8" << PIED << "fin";
     QCOMPARE(b.ihm.journal, p1);
 }

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -134,6 +135,63 @@ class TstImprimeExporte : public QObject {
         QCOMPARE(liste("liste_gen", 1)->currentRow(), 0);
         QCOMPARE(e.esp_cour, 3);
         QCOMPARE(e.fiche.espec.trimmed(), QStringLiteral("rex"));
+    }
+
+    // A description typed with lines that the printer breaks over several:
+    // the printout's own page breaks come first, so that every page ends
+    // with its footer and the printer never breaks a page itself.
+    void impression_d_une_description_aux_longues_lignes() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        jeu_complet::Boites boites;
+        Etat& e = p_->etat;
+        for (int i = 1; i <= 3; ++i)
+            e.sel[size_t(i)][0] = -1;
+        e.recherche->remp_liste_sel(e);
+        QStringList description;
+        for (int i = 1; i <= 20; ++i)
+            description << QStringLiteral("Ligne %1 : ").arg(i) +
+                               QStringLiteral("Floraison abondante de juin aux gelées, ").repeated(5);
+        const QString pdf = dir_->chemin("selection.pdf");
+        qputenv("TAVELO_PDF", pdf.toLocal8Bit());
+        modal::Quand q(*p_->fenetres, Dialogue::f_imp, [&](QDialog* d) {
+            d->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(description.join('\n'));
+            cliquer<QPushButton>(d, "Command1_1");
+        });
+        p_->mdi->entree(3, 1)->trigger();
+        QVERIFY(q.fait());
+        QVERIFY(boites.textes.isEmpty());
+        QProcess t;
+        t.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(t.waitForFinished(30000));
+        QList<QStringList> pages;
+        for (const QString& page : QString::fromUtf8(t.readAllStandardOutput()).split(QLatin1Char('\f'))) {
+            QStringList lignes;
+            for (const QString& l : page.split(QLatin1Char('\n')))
+                if (!l.trimmed().isEmpty()) lignes << l.simplified();
+            if (!lignes.isEmpty()) pages << lignes;
+        }
+        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+        const QString pied = QStringLiteral("Cédé de création TAVELO 2026 Annuelles");
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            QVERIFY2(pages[i].last() == pied,
+                     qPrintable(QStringLiteral("page %1: %2").arg(i + 1).arg(pages[i].last())));
+            QCOMPARE(pages[i].count(pied), 1);
+        }
+        // Nothing lost on the way: the lines of the description in order,
+        // then the list.
+        QStringList debuts;
+        for (const QStringList& page : std::as_const(pages))
+            for (const QString& l : page)
+                if (l.startsWith(QStringLiteral("Ligne ")))
+                    debuts << l.section(QLatin1Char(':'), 0, 0).trimmed();
+        QStringList attendus;
+        for (int i = 1; i <= 20; ++i)
+            attendus << QStringLiteral("Ligne %1").arg(i);
+        QCOMPARE(debuts, attendus);
+        QCOMPARE(pages.last().mid(pages.last().size() - 6),
+                 (QStringList{"Begonia", "Begonia rex", "Begonia semperflorens", "Tagetes", "Tagetes patula",
+                              pied}));
     }
 };
 
