@@ -9,13 +9,16 @@ namespace plateforme {
 
 void couleurs(QWidget* w, std::optional<quint32> fond, std::optional<quint32> texte) {
     QPalette p = w->palette();
+    // The ground is filled with the widget's background role: the window
+    // colour for most, the button colour for check boxes and buttons.
+    const QPalette::ColorRole role = w->backgroundRole();
     // Redrawing a tab strip sets the same colours again and again.
-    const bool meme_fond = !fond || (w->autoFillBackground() && p.color(QPalette::Window) == couleur(*fond));
+    const bool meme_fond = !fond || (w->autoFillBackground() && p.color(role) == couleur(*fond));
     const bool meme_texte = !texte || p.color(QPalette::WindowText) == couleur(*texte);
     if (meme_fond && meme_texte) return;
     if (fond) {
         w->setAutoFillBackground(true);
-        p.setColor(QPalette::Window, couleur(*fond));
+        p.setColor(role, couleur(*fond));
     }
     if (texte) p.setColor(QPalette::WindowText, couleur(*texte));
     w->setPalette(p);

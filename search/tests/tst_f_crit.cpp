@@ -104,6 +104,29 @@ class TstFCrit : public QObject {
         QCOMPARE(int(e.dial_ret), 1);
     }
 
+    // The four option boxes are painted white, hidden "Base entière"
+    // included once shown, ticked or not.
+    void options_blanches() {
+        Etat& e = etat();
+        e.base_entiere_visible = true;
+        e.op1[3] = 1;
+        QWidget* f = fenetre(Dialogue::f_crit);
+        fenetres_->rafraichir(Dialogue::f_crit);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        const QImage image = f->grab().toImage();
+        for (int i = 0; i <= 3; ++i) {
+            auto* b = controle<QCheckBox>(Dialogue::f_crit, QStringLiteral("op1_%1").arg(i));
+            QVERIFY(b->isVisible());
+            // The right end of each box holds neither the mark nor the caption.
+            const QRect r = b->geometry();
+            for (const QPoint p : {QPoint(r.right() - 1, r.top() + 1), QPoint(r.right() - 1, r.center().y()),
+                                   QPoint(r.right() - 1, r.bottom() - 1)})
+                QCOMPARE(image.pixelColor(p), QColor(Qt::white));
+        }
+        f->hide();
+    }
+
     void base_entiere() {
         Etat& e = etat();
         e.base_entiere_visible = true;
