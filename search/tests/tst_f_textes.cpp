@@ -269,6 +269,9 @@ void TstFTextes::entree() {
     piloter(QString::fromLatin1(nom_dialogue(menu)), [&](DialogueRecherche* d) {
         auto* z = controle<QLineEdit>(d, champ);
         QVERIFY(z);
+        // The button drawn as the default is the one Enter runs, whatever the tab order.
+        QVERIFY(controle<QPushButton>(d, "cherch")->isDefault());
+        QVERIFY(!controle<QPushButton>(d, "annul")->isDefault());
         taper(z, texte);
         QTest::keyClick(z, Qt::Key_Return);
         // Enter is "Cherche": the answer, and the dialog hidden.

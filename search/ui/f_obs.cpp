@@ -42,6 +42,9 @@ f_obs::f_obs(Etat& etat, QWidget* principale) : DialogueRecherche(etat, Dialogue
     setTabOrder(annul_, lobs_[2]);
     setTabOrder(lobs_[2], cherch_);
     lobs_[1]->setFocus();
+    // Enter in a field runs "Cherche": it is the button drawn as the default,
+    // although "Annule" comes first in the tab order.
+    cherch_->setDefault(true);
 
     // Form_Load.
     fond_donnees();

@@ -32,6 +32,9 @@ f_phy::f_phy(Etat& etat, QWidget* principale) : DialogueRecherche(etat, Dialogue
     setTabOrder(lphy_, annul_);
     setTabOrder(annul_, cherch_);
     lphy_->setFocus();
+    // Enter in a field runs "Cherche": it is the button drawn as the default,
+    // although "Annule" comes first in the tab order.
+    cherch_->setDefault(true);
 
     // Form_Load.
     fond_donnees();
