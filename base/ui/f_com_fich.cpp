@@ -1,6 +1,7 @@
 #include "f_com_fich.h"
 
 #include "aide.h"
+#include "controles.h"
 #include "etat.h"
 #include "f_zoom.h"
 #include "gardien.h"
@@ -49,6 +50,11 @@ void fixer_couleurs(QWidget* w, QPalette::ColorRole fond_role, const QColor& fon
         pal.setColor(QPalette::ButtonText, texte);
     }
     w->setPalette(pal);
+}
+
+// The font of the observation texts.
+QFont police_obs() {
+    return police(QStringLiteral("Arial"), 8.25);
 }
 
 // A label on a white ground, as the counter and the caption are drawn.
@@ -241,7 +247,7 @@ void f_com_fich::creer_boite_obs() {
     for (int i = 1; i <= 2; ++i) {
         l_obs_[i]->setWordWrap(true);
         l_obs_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l_obs_[i]->setFont(police(QStringLiteral("Arial"), 8.25));
+        l_obs_[i]->setFont(police_obs());
         fixer_couleurs(l_obs_[i], QPalette::Window, QColor(), QColor(0x26, 0x2a, 0x22));
         l_obs_[i]->installEventFilter(this);
     }
@@ -352,8 +358,11 @@ void f_com_fich::montrer_entete() {
     aff1_->setText(p.aff1);
     aff2_->setText(p.aff2);
     lab_serie_->setText(p.lab_serie);
-    l_obs_[1]->setText(p.l_obs[1]);
-    l_obs_[2]->setText(p.l_obs[2]);
+    for (int i = 1; i <= 2; ++i) {
+        if (l_obs_[i]->text() == p.l_obs[i]) continue;
+        l_obs_[i]->setText(p.l_obs[i]);
+        plateforme::ajuster_etiquette(l_obs_[i], police_obs());
+    }
 }
 
 void f_com_fich::montrer_boites() {

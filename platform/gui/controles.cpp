@@ -2,8 +2,12 @@
 
 #include "twips.h"
 
+#include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace plateforme {
 
@@ -42,6 +46,40 @@ QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, c
     b->setGeometry(place);
     b->setFont(police);
     return b;
+}
+
+QFont police_ajustee(const QFont& police, const std::function<bool(const QFontMetrics&)>& tient) {
+    if (tient(QFontMetrics(police))) return police;
+    for (int largeur = 99; largeur >= LARGEUR_POLICE_MIN; --largeur) {
+        QFont f = police;
+        f.setStretch(largeur);
+        if (tient(QFontMetrics(f))) return f;
+    }
+    return police;
+}
+
+void ajuster_etiquette(QLabel* l, const QFont& police) {
+    const int marge = l->margin();
+    const QRect boite = l->contentsRect().adjusted(marge, marge, -marge, -marge);
+    const QString texte = l->text();
+    const bool plusieurs_lignes = l->wordWrap();
+    l->setFont(police_ajustee(police, [&](const QFontMetrics& m) {
+        if (!plusieurs_lignes) return m.horizontalAdvance(texte) <= boite.width();
+        // The lines as the label wraps them.
+        const int drapeaux = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        return m.boundingRect(0, 0, boite.width(), 2000, drapeaux, texte).height() <= boite.height();
+    }));
+}
+
+void ajuster_case(QCheckBox* c, const QFont& police) {
+    QStyleOptionButton o;
+    o.initFrom(c);
+    o.text = c->text();
+    // What the style leaves beside its mark and the spacing after it.
+    const int largeur = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, c).width();
+    const QString texte = c->text();
+    c->setFont(
+        police_ajustee(police, [&](const QFontMetrics& m) { return m.horizontalAdvance(texte) <= largeur; }));
 }
 
 } // namespace plateforme

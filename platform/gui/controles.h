@@ -4,8 +4,11 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 
+class QCheckBox;
+class QFontMetrics;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -19,5 +22,23 @@ QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, con
                   const QFont& police, Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignTop);
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, const QRect& place,
                     const QFont& police);
+
+// The designs' boxes were sized for Windows' fonts. Liberation Sans, which
+// stands in for them, sets some texts a little wider than their box holds,
+// and Qt rounds its wrapped lines up to 13 pixels at 8.25 points. Such a
+// text is drawn in its font narrowed just enough to show whole, down to a
+// semi-condensed width (87 % of the font's); a text that needs more keeps
+// the full width and is cut at its box.
+constexpr int LARGEUR_POLICE_MIN = QFont::SemiCondensed;
+
+// The widest of police and its narrowed forms, down to LARGEUR_POLICE_MIN,
+// for which tient is true; police itself when none is.
+QFont police_ajustee(const QFont& police, const std::function<bool(const QFontMetrics&)>& tient);
+// Gives a label police, narrowed where that makes its text fit its box: on
+// one line, or in the wrapped lines of a label that wraps.
+void ajuster_etiquette(QLabel* l, const QFont& police);
+// Gives a check box police, narrowed where that makes its caption fit beside
+// the style's mark.
+void ajuster_case(QCheckBox* c, const QFont& police);
 
 } // namespace plateforme

@@ -214,15 +214,21 @@ void f_rech::rafraichir() {
         for (int j = 1; j <= nb_coches(k); ++j) {
             const CaseRech& m = f.Coche[size_t(k)][size_t(j)];
             QCheckBox* b = Coche_[k][j];
-            if (b->text() != m.caption) b->setText(m.caption);
             const QRect r = rect_twips(60, m.haut, 2280, 240);
             if (b->geometry() != r) b->setGeometry(r);
+            if (b->text() != m.caption) {
+                b->setText(m.caption);
+                plateforme::ajuster_case(b, police_design());
+            }
             if (b->isChecked() != (m.valeur != 0)) b->setChecked(m.valeur != 0);
             b->setVisible(m.visible);
         }
         c->setVisible(f.cadre_visible[size_t(k)]);
     }
-    texte(mess_, f.mess);
+    if (mess_->text() != f.mess) {
+        mess_->setText(f.mess);
+        plateforme::ajuster_etiquette(mess_, police_design());
+    }
     op2_->setChecked(etat_rech(etat_).op2 != 0);
 }
 
