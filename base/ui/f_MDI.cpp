@@ -107,6 +107,12 @@ f_MDI::f_MDI(Etat& etat) : etat_(etat) {
     com_fich_ = new f_com_fich(etat_, centre);
     nom_tri_ = spe_fich_->nom_tri();
     fond_ = new f_fond(etat_, this);
+    // Setting the state creates the native window, with the size the widget
+    // has then. At its fixed size already, showing it needs no correction of
+    // its geometry: such a correction would turn the frame's place 0, 0 into
+    // the inner area's, and where the window manager put the frame would
+    // depend on whether it had mapped the window first.
+    adjustSize();
     setWindowState(Qt::WindowMinimized);
 }
 

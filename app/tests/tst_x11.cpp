@@ -1,0 +1,98 @@
+// What only a real window system shows, on an X server with a window
+// manager that the test starts itself (it is skipped where Xvfb or openbox
+// is missing): where the main window's frame lands at each start.
+#include "../../base/tests/jeu_complet.h"
+#include "demarrage.h"
+#include "f_MDI.h"
+#include "session_x.h"
+
+#include <QApplication>
+#include <QTest>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+class TstX11 : public QObject {
+    Q_OBJECT
+  public:
+    explicit TstX11(session_x::Session& x) : x_(x) {}
+
+  private:
+    session_x::Session& x_;
+    std::unique_ptr<jeu_complet::Dossier> dir_;
+
+    static xcb_window_t id(QWidget* w) { return xcb_window_t(w->winId()); }
+    bool geree(QWidget* w) {
+        return QTest::qWaitFor([&] { return x_.geree(id(w)); }, 5000);
+    }
+
+  private slots:
+    void init() { dir_ = std::make_unique<jeu_complet::Dossier>(); }
+    void cleanup() {
+        x_.suspendre_gestionnaire(false);
+        dir_.reset();
+    }
+
+    // The main window's frame, title bar included, lands at 0, 0 at every
+    // start, whether the window manager maps the window before the program
+    // shows it, while it does, or only after start-up: a window manager
+    // stopped for the whole start-up makes the late case happen every time.
+    void cadre_en_haut_a_gauche() {
+        QStringList ailleurs;
+        const pid_t gestionnaire = pid_t(x_.pid_gestionnaire());
+        for (int k = 0; k < 15; ++k) {
+            const int cas = k % 3; // 0 late, 1 woken during start-up, 2 on time
+            Programme p;
+            std::thread reveil;
+            if (cas != 2) x_.suspendre_gestionnaire(true);
+            if (cas == 1)
+                reveil = std::thread([gestionnaire, k] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(3 * k));
+                    ::kill(gestionnaire, SIGCONT);
+                });
+            const bool demarre = Main(p, QString());
+            if (reveil.joinable()) reveil.join();
+            x_.suspendre_gestionnaire(false);
+            QVERIFY(demarre);
+            QVERIFY(geree(p.mdi.get()));
+            // Whatever the program answers to the window manager's moves.
+            QTest::qWait(30);
+            const QRect cadre = x_.geometrie(x_.cadre(id(p.mdi.get())));
+            if (cadre.topLeft() != QPoint(0, 0))
+                ailleurs << QStringLiteral("start %1 (case %2): frame at %3, %4")
+                                .arg(k)
+                                .arg(cas)
+                                .arg(cadre.x())
+                                .arg(cadre.y());
+        }
+        QVERIFY2(ailleurs.isEmpty(), qPrintable(ailleurs.join(QStringLiteral("; "))));
+    }
+};
+
+int main(int argc, char** argv) {
+    const QString manquant = session_x::Session::manquant();
+    if (!manquant.isEmpty()) {
+        std::printf("SKIP: %s is not installed, so the checks on a real X server do not run\n",
+                    qPrintable(manquant));
+        return 77;
+    }
+    session_x::Session x;
+    QString erreur;
+    if (!x.demarrer(&erreur)) {
+        std::fprintf(stderr, "FAIL: %s\n", qPrintable(erreur));
+        return 1;
+    }
+    qputenv("DISPLAY", x.display());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Cédé Tavelo"));
+        TstX11 t(x);
+        code = QTest::qExec(&t, argc, argv);
+    }
+    return code;
+}
+
+#include "tst_x11.moc"
