@@ -1,13 +1,20 @@
 // What only a real window system shows, on an X server with a window
 // manager that the test starts itself (it is skipped where Xvfb or openbox
-// is missing): where the main window's frame lands at each start.
+// is missing): where the main window's frame lands at each start, and the
+// progress window drawn before the search that follows it.
 #include "../../base/tests/jeu_complet.h"
 #include "demarrage.h"
 #include "f_MDI.h"
+#include "f_mess.h"
+#include "fenetres_recherche.h"
 #include "session_x.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -67,6 +74,51 @@ class TstX11 : public QObject {
                                 .arg(cadre.y());
         }
         QVERIFY2(ailleurs.isEmpty(), qPrintable(ailleurs.join(QStringLiteral("; "))));
+    }
+
+    // "Recherche en cours ..." is on the screen, drawn, when showing the
+    // window returns, as the search that follows handles no event: behind a
+    // window manager that maps it a little late, and without a timer run
+    // meanwhile. Behind one that does not map it, showing gives up soon.
+    void recherche_en_cours_dessinee() {
+        Programme p;
+        QVERIFY(Main(p, QString()));
+        QVERIFY(geree(p.mdi.get()));
+        bool minuteur = false;
+        QTimer t;
+        t.setSingleShot(true);
+        connect(&t, &QTimer::timeout, this, [&] { minuteur = true; });
+        t.start(0);
+        x_.suspendre_gestionnaire(true);
+        std::thread reveil([gestionnaire = pid_t(x_.pid_gestionnaire())] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ::kill(gestionnaire, SIGCONT);
+        });
+        p.fenetres->f_mess(true);
+        reveil.join();
+        // What the X server shows now, read back from it.
+        const QImage ecran = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        QVERIFY(!minuteur);
+        f_mess* m = p.fenetres->fenetre_mess();
+        auto* texte = m->findChild<QLabel*>("Etiquette1");
+        const QRect zone(x_.origine(id(m)) + texte->pos(), texte->size());
+        int verts = 0;
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x)
+                if (ecran.pixelColor(x, y) == QColor(0, 0xC0, 0)) ++verts;
+        QVERIFY2(verts >= 100, qPrintable(QStringLiteral("%1 green pixels in the text's place").arg(verts)));
+        p.fenetres->f_mess(false);
+        // The timer was due all along: it runs with the next events.
+        QTRY_VERIFY(minuteur);
+
+        x_.suspendre_gestionnaire(true);
+        QElapsedTimer duree;
+        duree.start();
+        p.fenetres->f_mess(true);
+        const qint64 attente = duree.elapsed();
+        x_.suspendre_gestionnaire(false);
+        QVERIFY2(attente < f_mess::ATTENTE_MS + 500, qPrintable(QStringLiteral("%1 ms").arg(attente)));
+        p.fenetres->f_mess(false);
     }
 };
 

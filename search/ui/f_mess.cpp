@@ -1,11 +1,11 @@
 #include "f_mess.h"
 
+#include "affichage.h"
 #include "controles.h"
 #include "dialogue_recherche.h"
 #include "etat.h"
 #include "twips.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -43,11 +43,13 @@ void f_mess::montrer() {
     show();
     raise();
     // The search that follows handles no event: the window is put on the
-    // screen and drawn now. Only the window system's events are handled
-    // here, neither timers nor the user's input.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
-                                    QEventLoop::X11ExcludeTimers);
+    // screen and drawn now. A window manager maps it some time after show(),
+    // and a window not yet on the screen cannot be drawn: wait for it, a
+    // little at most, handling only the window system's events.
+    plateforme::attendre_exposition(this, ATTENTE_MS);
     if (!peint_) repaint();
+    // The drawing reaches the screen before the search holds the program.
+    plateforme::synchroniser_affichage();
 }
 
 void f_mess::paintEvent(QPaintEvent* e) {

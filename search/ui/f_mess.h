@@ -16,6 +16,9 @@ class f_mess : public QDialog {
     void montrer();
     // Times it has been drawn.
     int dessins() const { return dessins_; }
+    // How long showing it waits for the window manager to put it on the
+    // screen, in milliseconds.
+    static constexpr int ATTENTE_MS = 400;
 
   protected:
     void paintEvent(QPaintEvent* e) override;
