@@ -1,7 +1,8 @@
 // What only a real window system shows, on an X server with a window
 // manager that the test starts itself (it is skipped where Xvfb or openbox
-// is missing): where the main window's frame lands at each start, and the
-// progress window drawn before the search that follows it.
+// is missing): where the main window's frame lands at each start, the
+// progress window drawn before the search that follows it, and the title bars
+// of the windows without a caption.
 #include "../../base/tests/jeu_complet.h"
 #include "demarrage.h"
 #include "f_MDI.h"
@@ -19,6 +20,12 @@
 #include <cstdio>
 #include <memory>
 #include <thread>
+
+namespace {
+// _MOTIF_WM_HINTS: its flags say the functions are given, and the close function.
+constexpr quint32 MWM_HINTS_FUNCTIONS = 1u << 0;
+constexpr quint32 MWM_FUNC_CLOSE = 1u << 5;
+} // namespace
 
 class TstX11 : public QObject {
     Q_OBJECT
@@ -118,6 +125,44 @@ class TstX11 : public QObject {
         const qint64 attente = duree.elapsed();
         x_.suspendre_gestionnaire(false);
         QVERIFY2(attente < f_mess::ATTENTE_MS + 500, qPrintable(QStringLiteral("%1 ms").arg(attente)));
+        p.fenetres->f_mess(false);
+    }
+
+    // The progress window and the message window have no caption: their
+    // names are empty and the window manager shows none in the title bar
+    // they keep; only the message window has a close box.
+    void fenetres_sans_legende() {
+        Programme p;
+        QVERIFY(Main(p, QString()));
+        p.fenetres->f_mess(true);
+        QWidget* mess = p.fenetres->fenetre_mess();
+        QWidget* messag = p.fenetres->fenetre(Dialogue::f_messag);
+        messag->show();
+        for (QWidget* f : {mess, messag}) {
+            QVERIFY(geree(f));
+            const xcb_window_t w = id(f);
+            QCOMPARE(f->windowTitle(), QString());
+            QCOMPARE(x_.propriete(w, "_NET_WM_NAME").octets, QByteArray());
+            QCOMPARE(x_.propriete(w, XCB_ATOM_WM_NAME).octets, QByteArray());
+            // What the window manager shows in the title bar.
+            const session_x::Propriete visible = x_.propriete(w, "_NET_WM_VISIBLE_NAME");
+            QCOMPARE(
+                QString::fromUtf8(visible.existe ? visible.octets : x_.propriete(w, "_NET_WM_NAME").octets),
+                QString());
+            // Left, right, top, bottom: a title bar above.
+            const QList<quint32> bords = x_.valeurs(w, "_NET_FRAME_EXTENTS");
+            QCOMPARE(bords.size(), 4);
+            QVERIFY(bords[2] > bords[3]);
+            // The functions the window manager is told to offer (flags,
+            // functions ...): the close box only to the message window.
+            // openbox, which keeps a close box on every title bar, draws one
+            // on both.
+            const QList<quint32> motif = x_.valeurs(w, "_MOTIF_WM_HINTS");
+            QCOMPARE(motif.size(), 5);
+            QVERIFY(motif[0] & MWM_HINTS_FUNCTIONS);
+            QCOMPARE(bool(motif[1] & MWM_FUNC_CLOSE), f == messag);
+        }
+        messag->hide();
         p.fenetres->f_mess(false);
     }
 };

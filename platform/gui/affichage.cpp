@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
@@ -20,6 +21,38 @@ xcb_connection_t* connexion_x11() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
+
+xcb_atom_t atome(xcb_connection_t* c, const char* nom) {
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(qstrlen(nom)), nom), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
+// Empties the window's names before each showing reaches the window manager.
+class SansLegende : public QObject {
+  public:
+    explicit SansLegende(QWidget* fenetre) : QObject(fenetre) { fenetre->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        // The show event comes once the native window exists, before it is mapped.
+        if (e->type() == QEvent::Show && objet == parent()) vider(static_cast<QWidget*>(objet));
+        return false;
+    }
+
+  private:
+    static void vider(QWidget* fenetre) {
+        xcb_connection_t* c = connexion_x11();
+        if (!c || !fenetre->windowHandle()) return;
+        const xcb_window_t w = xcb_window_t(fenetre->winId());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atome(c, "_NET_WM_NAME"), atome(c, "UTF8_STRING"), 8,
+                            0, nullptr);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(c);
+    }
+};
 
 } // namespace
 
@@ -43,6 +76,10 @@ void synchroniser_affichage() {
     // request before it.
     if (xcb_connection_t* c = connexion_x11())
         std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+void sans_legende(QWidget* fenetre) {
+    new SansLegende(fenetre);
 }
 
 } // namespace plateforme

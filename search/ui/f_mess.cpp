@@ -20,6 +20,7 @@ f_mess::f_mess(Etat& etat, QWidget* principale) : QDialog(principale), etat_(eta
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QString());
+    plateforme::sans_legende(this);
     setFixedSize(px(7755), px(4440));
     plateforme::couleurs(this, BLANC);
     fond_ = DialogueRecherche::fond_fd_bt(etat_);

@@ -1,5 +1,6 @@
 #include "f_messag.h"
 
+#include "affichage.h"
 #include "gardien.h"
 #include "messages.h"
 #include "twips.h"
@@ -16,6 +17,7 @@ f_messag::f_messag(Etat& etat, QWidget* principale)
     : DialogueRecherche(etat, Dialogue::f_messag, 0, principale) {
     setObjectName(QStringLiteral("f_messag"));
     setWindowTitle(QString());
+    plateforme::sans_legende(this);
     setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
     taille_twips(6645, 1125);
 
