@@ -25,7 +25,7 @@ installer_paquets() { # paquets... [-- options apt-get]
 }
 
 installer() {
-    installer_paquets cmake g++ make qt6-base-dev libcups2-dev fonts-liberation2 fonts-dejavu-core
+    installer_paquets cmake g++ make qt6-base-dev libxcb1-dev libcups2-dev fonts-liberation2 fonts-dejavu-core
 }
 
 # What the tests need beyond the build: PDF reading, SQLite for the
