@@ -106,10 +106,18 @@ class TstPlaceDesTextes : public QObject {
             // The hover list of the tab, over the top of its label.
             lab_ongl_MouseMove(e, t, 0);
             p.fenetres->rafraichir(Dialogue::f_rech);
-            QCOMPARE(mess->text(), etat_rech(e).f_rech.mess);
-            QVERIFY(mess->text().size() > 2);
-            if (mess->fontMetrics().horizontalAdvance(mess->text()) > mess->width())
+            const QString liste = etat_rech(e).f_rech.mess;
+            QVERIFY(liste.size() > 2);
+            // Every list shows whole on its line, or, too long for it, up to
+            // its last whole title that fits, then an ellipsis.
+            QVERIFY(mess->fontMetrics().horizontalAdvance(mess->text()) <= mess->contentsRect().width());
+            if (mess->text() != liste) {
                 listes_longues << e.lab_ongl[size_t(t)].trimmed();
+                QVERIFY2(mess->text().endsWith(QStringLiteral(", ") + QChar(0x2026)),
+                         qPrintable(mess->text()));
+                const QString debut = mess->text().chopped(3);
+                QVERIFY2(liste.startsWith(debut + QStringLiteral(", ")), qPrintable(mess->text()));
+            }
         }
         // The two captions that the window cut.
         QVERIFY(legendes.contains(QString::fromUtf8("suppression des fleurs fanées")));

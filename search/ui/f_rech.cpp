@@ -38,6 +38,19 @@ void texte(QLabel* l, const QString& t) {
     if (l->text() != t) l->setText(t);
 }
 
+// A list of titles longer than its line ends after the last whole title that
+// fits, followed by an ellipsis, rather than in the middle of a word.
+QString liste_tronquee(const QString& liste, const QFontMetrics& m, int largeur) {
+    if (m.horizontalAdvance(liste) <= largeur) return liste;
+    const QString suite = QStringLiteral(", ") + QChar(0x2026);
+    for (qsizetype fin = liste.lastIndexOf(QStringLiteral(", ")); fin > 0;
+         fin = liste.lastIndexOf(QStringLiteral(", "), fin - 1)) {
+        const QString t = liste.left(fin) + suite;
+        if (m.horizontalAdvance(t) <= largeur) return t;
+    }
+    return m.elidedText(liste, Qt::ElideRight, largeur);
+}
+
 // A shape of the design: it takes no mouse event, so the window below it
 // gets them.
 QFrame* forme(QWidget* parent, const QString& nom, const QRect& r, quint32 bgr) {
@@ -225,9 +238,11 @@ void f_rech::rafraichir() {
         }
         c->setVisible(f.cadre_visible[size_t(k)]);
     }
-    if (mess_->text() != f.mess) {
+    if (mess_ecrit_ != f.mess) {
+        mess_ecrit_ = f.mess;
         mess_->setText(f.mess);
         plateforme::ajuster_etiquette(mess_, police_design());
+        mess_->setText(liste_tronquee(f.mess, mess_->fontMetrics(), mess_->contentsRect().width()));
     }
     op2_->setChecked(etat_rech(etat_).op2 != 0);
 }

@@ -57,5 +57,7 @@ class f_rech : public DialogueRecherche {
     std::array<std::array<QCheckBox*, 21>, 10> Coche_{};
     std::array<BoutonAppui*, 5> bout_{};
     QLabel* mess_ = nullptr;
+    // The hover line as the logic wrote it; the label may show it shortened.
+    QString mess_ecrit_;
     QCheckBox *op1_ = nullptr, *op2_ = nullptr, *op3_ = nullptr;
 };
