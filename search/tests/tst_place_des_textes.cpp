@@ -38,17 +38,14 @@ int place_legende(QCheckBox* c) {
 
 class TstPlaceDesTextes : public QObject {
     Q_OBJECT
-    QTemporaryDir dir_;
-    QString ancien_;
+    exemple::Dossier dir_;
 
   private slots:
     void initTestCase() {
-        QString sortie;
-        QVERIFY2(exemple::construire({dir_.path(), "--sans-photos"}, &sortie) == 0, qPrintable(sortie));
-        ancien_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
+        const QString echec = dir_.preparer();
+        QVERIFY2(echec.isEmpty(), qPrintable(echec));
     }
-    void cleanupTestCase() { QDir::setCurrent(ancien_); }
+    void cleanupTestCase() { dir_.quitter(); }
 
     void observations() {
         Programme p;
