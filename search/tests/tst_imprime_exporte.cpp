@@ -36,6 +36,28 @@ class TstImprimeExporte : public QObject {
         QVERIFY2(w, nom);
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
     }
+    // Plants 1 to 3 selected, and the selection page rebuilt.
+    void selectionner_trois() {
+        Etat& e = p_->etat;
+        for (int i = 1; i <= 3; ++i)
+            e.sel[size_t(i)][0] = -1;
+        e.recherche->remp_liste_sel(e);
+    }
+    // The pages of a PDF as pdftotext reads them: their lines that are not
+    // blank, with their blanks folded.
+    static QList<QStringList> pages_pdf(const QString& pdf) {
+        QProcess t;
+        t.start("pdftotext", {"-layout", pdf, "-"});
+        if (!t.waitForFinished(30000)) return {};
+        QList<QStringList> pages;
+        for (const QString& page : QString::fromUtf8(t.readAllStandardOutput()).split(QLatin1Char('\f'))) {
+            QStringList lignes;
+            for (const QString& l : page.split(QLatin1Char('\n')))
+                if (!l.trimmed().isEmpty()) lignes << l.simplified();
+            if (!lignes.isEmpty()) pages << lignes;
+        }
+        return pages;
+    }
     QByteArray lire(const QString& nom) {
         QFile f(dir_->chemin(nom));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
@@ -97,10 +119,8 @@ class TstImprimeExporte : public QObject {
             QSKIP("pdftotext (poppler-utils) is not installed");
         jeu_complet::Boites boites;
         Etat& e = p_->etat;
-        for (int i = 1; i <= 3; ++i)
-            e.sel[size_t(i)][0] = -1;
         e.sel_manu = 1;
-        e.recherche->remp_liste_sel(e);
+        selectionner_trois();
         QCOMPARE(e.nb_sel, qint16(3));
         // The user looks at Tagetes on the selection page.
         cliquer(liste("liste_gen", 1), 1);
@@ -122,15 +142,11 @@ class TstImprimeExporte : public QObject {
         p_->mdi->entree(3, 1)->trigger();
         QVERIFY(q.fait());
         QVERIFY(boites.textes.isEmpty());
-        QProcess t;
-        t.start("pdftotext", {"-layout", pdf, "-"});
-        QVERIFY(t.waitForFinished(30000));
-        QStringList lignes;
-        for (const QString& l : QString::fromUtf8(t.readAllStandardOutput()).split(QLatin1Char('\n')))
-            if (!l.trimmed().isEmpty()) lignes << l.simplified();
-        QCOMPARE(lignes, (QStringList{"Sélection personnalisée ...", "Begonia", "Begonia rex",
-                                      "Begonia semperflorens", "Tagetes", "Tagetes patula",
-                                      "Cédé de création TAVELO 2026 Annuelles"}));
+        const QList<QStringList> pages = pages_pdf(pdf);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages[0], (QStringList{"Sélection personnalisée ...", "Begonia", "Begonia rex",
+                                        "Begonia semperflorens", "Tagetes", "Tagetes patula",
+                                        "Cédé de création TAVELO 2026 Annuelles"}));
         // Back on the first genus of the page, its first species current.
         QCOMPARE(liste("liste_gen", 1)->currentRow(), 0);
         QCOMPARE(e.esp_cour, 3);
@@ -144,10 +160,7 @@ class TstImprimeExporte : public QObject {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         jeu_complet::Boites boites;
-        Etat& e = p_->etat;
-        for (int i = 1; i <= 3; ++i)
-            e.sel[size_t(i)][0] = -1;
-        e.recherche->remp_liste_sel(e);
+        selectionner_trois();
         QStringList description;
         for (int i = 1; i <= 20; ++i)
             description << QStringLiteral("Ligne %1 : ").arg(i) +
@@ -161,16 +174,7 @@ class TstImprimeExporte : public QObject {
         p_->mdi->entree(3, 1)->trigger();
         QVERIFY(q.fait());
         QVERIFY(boites.textes.isEmpty());
-        QProcess t;
-        t.start("pdftotext", {"-layout", pdf, "-"});
-        QVERIFY(t.waitForFinished(30000));
-        QList<QStringList> pages;
-        for (const QString& page : QString::fromUtf8(t.readAllStandardOutput()).split(QLatin1Char('\f'))) {
-            QStringList lignes;
-            for (const QString& l : page.split(QLatin1Char('\n')))
-                if (!l.trimmed().isEmpty()) lignes << l.simplified();
-            if (!lignes.isEmpty()) pages << lignes;
-        }
+        const QList<QStringList> pages = pages_pdf(pdf);
         QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
         const QString pied = QStringLiteral("Cédé de création TAVELO 2026 Annuelles");
         for (qsizetype i = 0; i < pages.size(); ++i) {
