@@ -13,13 +13,6 @@ QString texte_erreur(int numero) {
     return QStringLiteral("Une erreur N° ") + QString::number(numero) + QStringLiteral(" s'est produite");
 }
 
-QString texte_nom_refuse(const QString& nom) {
-    return QStringLiteral("Le nom de fichier « ") + nom +
-           QStringLiteral(
-               " » ne convient pas : il ne peut être vide ni fait seulement de points ou de blancs, "
-               "ni contenir de caractère de contrôle ni \\ / : * ? \" < > |");
-}
-
 QString detail_lisible(const QString& detail) {
     QString d = detail.size() > DETAIL_MAX
                     ? detail.left(DETAIL_MAX / 2) + QChar(0x2026) + detail.right(DETAIL_MAX / 2 - 1)

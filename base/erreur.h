@@ -30,10 +30,6 @@ QString detail_lisible(const QString& detail);
 // command reports and survives.
 QString texte_erreur(int numero);
 
-// The message of a typed file name that names no file of the user folder
-// (see plateforme::nom_de_fichier).
-QString texte_nom_refuse(const QString& nom);
-
 class Erreur : public std::exception {
   public:
     explicit Erreur(int numero, QString detail = QString());

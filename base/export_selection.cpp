@@ -1,12 +1,12 @@
 #include "export_selection.h"
 
-#include "disques.h"
 #include "donnees.h"
 #include "erreur.h"
 #include "etat.h"
 #include "fichier_rec.h"
 #include "fichier_texte.h"
 #include "ihm.h"
+#include "reglages.h"
 
 namespace {
 
@@ -102,10 +102,7 @@ QStringList lignes_export(Etat& etat, const OptionsExport& o) {
 
 bool exporte_selection(Etat& etat, const OptionsExport& o) {
     const QString chemin = fich_export(etat, o);
-    if (!plateforme::nom_de_fichier(o.exp_name, o.ext)) {
-        message_erreur(etat, texte_nom_refuse(o.exp_name));
-        return false;
-    }
+    if (!nom_accepte(etat, o.exp_name, o.ext)) return false;
     QStringList lignes;
     try {
         lignes = lignes_export(etat, o);

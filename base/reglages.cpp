@@ -101,6 +101,16 @@ void cree_rep_uti(Etat& etat) {
     if (n != 0 && !deja_la) etat.ihm->message(texte_erreur(n), MB_CRITIQUE, QStringLiteral("Erreur"));
 }
 
+bool nom_accepte(Etat& etat, const QString& nom, const QString& extension) {
+    if (plateforme::nom_de_fichier(nom, extension)) return true;
+    etat.ihm->message(QStringLiteral("Le nom de fichier « ") + nom +
+                          QStringLiteral(" » ne convient pas : il ne peut être vide ni fait seulement de "
+                                         "points ou de blancs, ni contenir de caractère de contrôle ni "
+                                         "\\ / : * ? \" < > |"),
+                      MB_CRITIQUE, QStringLiteral("Erreur"));
+    return false;
+}
+
 void lit_phcoll(Etat& etat) {
     const QString chemin = dans_dossier_courant(QStringLiteral("phcoll.ini"));
     if (!existe_fich(chemin))

@@ -19,5 +19,9 @@ bool lit_rep_uti(Etat& etat);
 bool verif_rep(Etat& etat, QString chemin);
 // Creates rep_uti when it is missing; a failure is reported and start-up goes on.
 void cree_rep_uti(Etat& etat);
+// Whether a file name the user typed, with its extension, names a file of
+// the user folder (plateforme::nom_de_fichier); a name refused is told to
+// the user.
+bool nom_accepte(Etat& etat, const QString& nom, const QString& extension);
 // The authoring file: switches the authoring mode on.
 void lit_phcoll(Etat& etat);

@@ -1,10 +1,8 @@
 #include "export_dialogue.h"
 
-#include "disques.h"
-#include "erreur.h"
 #include "etat.h"
 #include "etat_recherche.h"
-#include "ihm.h"
+#include "reglages.h"
 
 namespace {
 void rafraichir(Etat& etat) {
@@ -29,10 +27,7 @@ void f_export_bout_ok_Click(Etat& etat) {
     for (int i = 0; i <= 4; ++i) {
         if (r.exp.op1[size_t(i)] == 1) {
             // A name the export would refuse keeps the dialog open to mend it.
-            if (!plateforme::nom_de_fichier(r.exp.exp_name, r.exp.ext)) {
-                etat.ihm->message(texte_nom_refuse(r.exp.exp_name), MB_CRITIQUE, QStringLiteral("Erreur"));
-                return;
-            }
+            if (!nom_accepte(etat, r.exp.exp_name, r.exp.ext)) return;
             repondre(etat, Dialogue::f_export, -1);
             return;
         }

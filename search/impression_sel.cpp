@@ -52,7 +52,7 @@ class Pages {
             compteur_ = COMPTEUR_PAGE_SUIVANTE;
             pleine_ = false;
             vide_ = true;
-            ++numero_;
+            premiere_ = false;
         }
         doc_.ligne(texte, colonne);
         vide_ = false;
@@ -68,7 +68,7 @@ class Pages {
         doc_.taille(8);
         doc_.ligne(pied_, COLONNE_PIED);
     }
-    bool premiere() const { return numero_ == 1; }
+    bool premiere() const { return premiere_; }
 
   private:
     plateforme::Impression& doc_;
@@ -78,7 +78,7 @@ class Pages {
     bool pleine_ = false;
     // Nothing stands on the page below its opening blank lines.
     bool vide_ = true;
-    int numero_ = 1;
+    bool premiere_ = true;
 };
 
 } // namespace

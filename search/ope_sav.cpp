@@ -8,6 +8,7 @@
 #include "fichier_texte.h"
 #include "ihm.h"
 #include "listes.h"
+#include "reglages.h"
 
 namespace {
 
@@ -95,10 +96,7 @@ void f_ope_sav_bout_ok_Click(Etat& etat) {
     if (!o.illisible.isEmpty() && o.fichname == o.illisible) return;
     // A name that leads out of the user folder or names no file of it: the
     // dialog stays open with the name, to be mended.
-    if (!plateforme::nom_de_fichier(o.fichname, etat.ext_sav)) {
-        etat.ihm->message(texte_nom_refuse(o.fichname), MB_CRITIQUE, QStringLiteral("Erreur"));
-        return;
-    }
+    if (!nom_accepte(etat, o.fichname, etat.ext_sav)) return;
     repondre(etat, Dialogue::f_ope_sav, -1);
 }
 
@@ -135,7 +133,7 @@ bool montrer_ope_sav(Etat& etat, const QString& caption, bool ouvrir) {
     // older is taken for an answer.
     etat.dial_ret = 0;
     r.ihm->montrer_modal(etat, Dialogue::f_ope_sav);
-    if (etat.dial_ret == -1 && plateforme::nom_de_fichier(r.ope_sav.fichname, etat.ext_sav)) return true;
+    if (etat.dial_ret == -1) return true;
     decharger_ope_sav(etat);
     return false;
 }
