@@ -54,12 +54,13 @@ class Ihm {
         (void)doc;
         return 0;
     }
-    // How many lines a line of text takes once printed at a tab column in a
-    // font: more than one when the printer breaks it to fit the page. One
+    // The lines a line of text is printed in at a tab column in a font: more
+    // than one when the printer breaks it to fit the page. The text whole
     // without a printer to ask.
-    virtual int lignes_imprimees(const plateforme::OpImpression& police, const QString& texte, int colonne) {
-        (void)police, (void)texte, (void)colonne;
-        return 1;
+    virtual QStringList lignes_imprimees(const plateforme::OpImpression& police, const QString& texte,
+                                         int colonne) {
+        (void)police, (void)colonne;
+        return {texte};
     }
     // Ends the program at once.
     virtual void terminer() {}

@@ -28,39 +28,53 @@ constexpr int COMPTEUR_PAGE_SUIVANTE = 3;
 // more species through, and a line that the printer breaks into several
 // must end there too.
 constexpr int DERNIERE_LIGNE = LIMITE_PAGE + 1;
+// The counted lines a later page holds whole.
+constexpr int PLACE_PAGE = DERNIERE_LIGNE - COMPTEUR_PAGE_SUIVANTE;
 
 class Pages {
   public:
     Pages(plateforme::Impression& doc, Ihm& ihm, const QString& pied) : doc_(doc), ihm_(ihm), pied_(pied) {}
 
-    // The lines a text takes once printed at a column in the font in force:
-    // a line too long for the page goes on over the next ones.
-    int mesure(const QString& texte, int colonne) const {
-        return qMax(1, ihm_.lignes_imprimees(doc_.police_courante(), texte, colonne));
+    // The lines a text is printed in at a column in the font in force: a
+    // line too long for the page goes on over the next ones.
+    QStringList mesure(const QString& texte, int colonne) const {
+        QStringList l = ihm_.lignes_imprimees(doc_.police_courante(), texte, colonne);
+        if (l.isEmpty()) l << texte;
+        return l;
     }
-    // A line of the page that will count n lines. A full page is closed
-    // first, so that the printout never ends on a page that holds only its
-    // footer; so is a page the line would run past, unless nothing stands
-    // on it yet.
-    void ligne(const QString& texte, int colonne, int n) {
-        if (pleine_ || (compteur_ + n > DERNIERE_LIGNE && !vide_)) {
-            pied();
-            doc_.page();
-            doc_.taille(12);
-            doc_.ligne();
-            doc_.ligne();
-            compteur_ = COMPTEUR_PAGE_SUIVANTE;
-            pleine_ = false;
-            vide_ = true;
-            premiere_ = false;
+    // A text of the page, printed in `lignes` (its measure): on the first
+    // page the first `libres` of them stand in the counter's start, the
+    // others count; a page test follows when `tester`. `garde` more lines
+    // must stand on the same page after it. A full page is closed first, so
+    // that the printout never ends on a page that holds only its footer; so
+    // is a page the text and what it keeps would run past, unless nothing
+    // stands on it yet or the text is longer than a whole page: such a text
+    // goes on from where it stands.
+    void ligne(const QString& texte, const QStringList& lignes, int colonne, int libres, int garde,
+               bool tester) {
+        const int total = int(lignes.size());
+        auto comptees = [&] { return premiere_ ? total - qBound(0, libres, total) : total; };
+        int n = comptees();
+        if (pleine_ || (compteur_ + n + garde > DERNIERE_LIGNE && !vide_ && n <= PLACE_PAGE)) {
+            nouvelle_page();
+            n = comptees();
         }
-        doc_.ligne(texte, colonne);
-        vide_ = false;
-    }
-    // Counts the n lines just printed; a page test may follow.
-    void compter(int n, bool tester) {
-        compteur_ += n;
-        if (tester && compteur_ >= LIMITE_PAGE) pleine_ = true;
+        if (compteur_ + n <= DERNIERE_LIGNE) {
+            doc_.ligne(texte, colonne);
+            vide_ = false;
+            compter(n, tester);
+            return;
+        }
+        // Longer than the rest of the page: its printed lines one by one,
+        // broken across pages as the list is, every page closed by its
+        // footer. A genus keeps its first species after its last line.
+        const int tenues = total - n;
+        for (int i = 0; i < total; ++i) {
+            if (pleine_) nouvelle_page();
+            doc_.ligne(lignes[i], colonne);
+            vide_ = false;
+            compter(i < tenues ? 0 : 1, tester || i + 1 < total);
+        }
     }
     // The footer that ends every page: the product line and its version.
     void pied() {
@@ -68,9 +82,25 @@ class Pages {
         doc_.taille(8);
         doc_.ligne(pied_, COLONNE_PIED);
     }
-    bool premiere() const { return premiere_; }
 
   private:
+    // Counts the n lines just printed; a page test may follow.
+    void compter(int n, bool tester) {
+        compteur_ += n;
+        if (tester && compteur_ >= LIMITE_PAGE) pleine_ = true;
+    }
+    void nouvelle_page() {
+        pied();
+        doc_.page();
+        doc_.taille(12);
+        doc_.ligne();
+        doc_.ligne();
+        compteur_ = COMPTEUR_PAGE_SUIVANTE;
+        pleine_ = false;
+        vide_ = true;
+        premiere_ = false;
+    }
+
     plateforme::Impression& doc_;
     Ihm& ihm_;
     QString pied_;
@@ -107,10 +137,7 @@ plateforme::Impression impression_sel(Etat& etat) {
 
     // An empty line under the description: held by the counter's start on
     // the first page, counted on a later one that a long description reached.
-    auto ligne_vide = [&pages] {
-        pages.ligne(QString(), 1, 0);
-        if (!pages.premiere()) pages.compter(1, true);
-    };
+    auto ligne_vide = [&pages] { pages.ligne(QString(), {QString()}, 1, 1, 0, true); };
     // The description: its line breaks start new lines, and the line it
     // ends on is closed as well, so a text that ends with a line break
     // leaves one empty line. The counter's start holds its first printed
@@ -122,11 +149,9 @@ plateforme::Impression impression_sel(Etat& etat) {
             ligne_vide();
             break;
         }
-        const int n = pages.mesure(lignes[i], 1);
-        const int comptees = qMax(0, n - libres);
-        libres = qMax(0, libres - n);
-        pages.ligne(lignes[i], 1, comptees);
-        pages.compter(comptees, true);
+        const QStringList imprimees = pages.mesure(lignes[i], 1);
+        pages.ligne(lignes[i], imprimees, 1, libres, 0, true);
+        libres = qMax(0, libres - int(imprimees.size()));
     }
     // Its blank line.
     ligne_vide();
@@ -137,14 +162,13 @@ plateforme::Impression impression_sel(Etat& etat) {
         choisir_genre(etat, 1, g);
         // No page test follows a genus line: it keeps its first species on
         // its page, so both must fit there.
-        const int n = pages.mesure(genres.texte(g), COLONNE_GENRE);
-        int m = especes.nombre() > 0 ? pages.mesure(especes.texte(0), COLONNE_ESPECE) : 0;
-        pages.ligne(genres.texte(g), COLONNE_GENRE, n + m);
-        pages.compter(n, false);
+        // A species longer than a page goes on from under its genus.
+        const QStringList n = pages.mesure(genres.texte(g), COLONNE_GENRE);
+        QStringList m = especes.nombre() > 0 ? pages.mesure(especes.texte(0), COLONNE_ESPECE) : QStringList();
+        pages.ligne(genres.texte(g), n, COLONNE_GENRE, 0, m.size() > PLACE_PAGE ? 1 : int(m.size()), false);
         for (int s = 0; s < especes.nombre(); ++s) {
             if (s > 0) m = pages.mesure(especes.texte(s), COLONNE_ESPECE);
-            pages.ligne(especes.texte(s), COLONNE_ESPECE, m);
-            pages.compter(m, true);
+            pages.ligne(especes.texte(s), m, COLONNE_ESPECE, 0, 0, true);
         }
     }
     if (genres.nombre() > 0) choisir_genre(etat, 1, 0);

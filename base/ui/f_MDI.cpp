@@ -278,7 +278,7 @@ int f_MDI::imprimer(const plateforme::Impression& doc) {
     return n;
 }
 
-int f_MDI::lignes_imprimees(const plateforme::OpImpression& police, const QString& texte, int colonne) {
+QStringList f_MDI::lignes_imprimees(const plateforme::OpImpression& police, const QString& texte, int colonne) {
     if (!mesureur_) mesureur_ = std::make_unique<plateforme::Mesureur>();
     return mesureur_->lignes(police, texte, colonne);
 }

@@ -36,7 +36,7 @@ class f_MDI : public QMainWindow, public Ihm {
     void montrer_credits() override;
     void copier_photo() override;
     int imprimer(const plateforme::Impression& doc) override;
-    int lignes_imprimees(const plateforme::OpImpression& police, const QString& texte, int colonne) override;
+    QStringList lignes_imprimees(const plateforme::OpImpression& police, const QString& texte, int colonne) override;
     void terminer() override;
     void terminer_sur_echec() override;
 

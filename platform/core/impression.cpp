@@ -34,6 +34,17 @@ void Impression::fin() {
     ops_.append(op);
 }
 
+void Impression::ajouter(const Impression& suite) {
+    if (!ops_.isEmpty()) {
+        // One end, that of the whole document.
+        if (ops_.last().genre == OpImpression::Fin) ops_.removeLast();
+        page();
+        police(QString(), 0, false, false);
+    }
+    ops_ += suite.ops_;
+    courante_ = suite.courante_;
+}
+
 QStringList Impression::journal() const {
     QStringList j;
     for (const OpImpression& op : ops_) {

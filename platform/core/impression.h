@@ -30,6 +30,10 @@ class Impression {
     void ligne(const QString& texte = QString(), int colonne = 1);
     void page();
     void fin();
+    // Another printout after this one, in the same document: it starts on a
+    // new page in the printer's own font, as it would as a document of its
+    // own. Onto an empty printout, the other one as it is.
+    void ajouter(const Impression& suite);
 
     const QList<OpImpression>& ops() const { return ops_; }
     // The font in force: the last font operation, or one without a name

@@ -31,6 +31,9 @@ void boite_message(QWidget* parent, const QString& texte, int code, const QStrin
     QMessageBox boite(icone, titre.isEmpty() ? QApplication::applicationName() : titre, texte, QMessageBox::Ok,
                       parent);
     boite.setObjectName(QStringLiteral("boite_message"));
+    // Messages tell names, paths and record texts: Qt would read one that
+    // looks like markup ("a<b>c") as rich text.
+    boite.setTextFormat(Qt::PlainText);
     boite.exec();
 }
 
@@ -56,10 +59,24 @@ QString boite_saisie(QWidget* parent, const QString& invite, const QString& titr
     if (auto* etiquette = d.findChild<QLabel*>()) {
         const QMargins marges = d.layout() ? d.layout()->contentsMargins() : QMargins();
         etiquette->setMinimumWidth(largeur - marges.left() - marges.right());
+        // The prompt as it is written: neither markup nor a shortcut to the
+        // field, which has the focus anyway.
+        etiquette->setTextFormat(Qt::PlainText);
+        etiquette->setBuddy(nullptr);
     }
     if (d.exec() != QDialog::Accepted)
         return QString();
     return d.textValue();
+}
+
+void bulle(QWidget* w, const QString& texte) {
+    // Qt reads a tip that looks like markup as rich text, and has no plain
+    // format for tips: the text goes escaped into a paragraph that keeps its
+    // blanks and line breaks, and stays on one line as a plain tip does.
+    const QString t =
+        texte.isEmpty() ? QString()
+                        : QStringLiteral("<p style='white-space:pre'>") + texte.toHtmlEscaped() + QStringLiteral("</p>");
+    if (w->toolTip() != t) w->setToolTip(t);
 }
 
 } // namespace plateforme

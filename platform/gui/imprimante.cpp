@@ -244,10 +244,10 @@ Mesureur::Mesureur() : page_(page_pdf(QString())) {}
 
 Mesureur::~Mesureur() = default;
 
-int Mesureur::lignes(const OpImpression& police, const QString& texte, int colonne) const {
+QStringList Mesureur::lignes(const OpImpression& police, const QString& texte, int colonne) const {
     const QFont f = police_imprimee(police, *page_);
     const QFontMetricsF m(f, page_.get());
-    return int(poser(texte, colonne, m, *page_).pieces.size());
+    return poser(texte, colonne, m, *page_).pieces;
 }
 
 } // namespace plateforme

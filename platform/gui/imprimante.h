@@ -26,9 +26,10 @@ QStringList couper_ligne(const QString& texte, double largeur, const QFontMetric
 // file (or the document for the print system) cannot be written.
 int imprimer(const Impression& doc);
 
-// How many lines imprimer prints for a line of text at a tab column in a
-// font: the same page, font and column, broken by couper_ligne. It keeps
-// its own page, so many lines are measured for the cost of one.
+// The lines imprimer prints a line of text in, at a tab column in a font:
+// the same page, font and column, broken by couper_ligne; each of them,
+// printed alone at that column, stays whole. It keeps its own page, so many
+// lines are measured for the cost of one.
 class Mesureur {
   public:
     Mesureur();
@@ -37,7 +38,7 @@ class Mesureur {
     Mesureur& operator=(const Mesureur&) = delete;
     // police: a font operation; one without a name is the printer's own
     // font, in force until a printout sets one.
-    int lignes(const OpImpression& police, const QString& texte, int colonne) const;
+    QStringList lignes(const OpImpression& police, const QString& texte, int colonne) const;
 
   private:
     std::unique_ptr<QPrinter> page_;

@@ -1,5 +1,6 @@
 // Message and input boxes: their texts, answers and size.
 #include "boites.h"
+#include "texte_vu.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -90,6 +91,53 @@ class TstBoites : public QObject {
         QCOMPARE(texte, QString("l'imprimante est introuvable !"));
         QCOMPARE(titre, QString("Erreur"));
         QCOMPARE(icone, QMessageBox::Critical);
+    }
+
+    // Names, paths and record texts go into messages, prompts and tips as
+    // the user typed or the files hold them: shown as they are, whatever
+    // markup they look like, with their line breaks and blanks.
+    void textes_tels_quels_data() {
+        QTest::addColumn<QString>("texte");
+        const QString refus = QStringLiteral(" » ne convient pas : il ne peut être vide ni fait seulement de "
+                                             "points ou de blancs, ni contenir de caractère de contrôle ni "
+                                             "\\ / : * ? \" < > |");
+        QTest::newRow("a<b") << QStringLiteral("Le nom de fichier « a<b") + refus;
+        QTest::newRow("<h1>XY") << QStringLiteral("Le nom de fichier « <h1>XY") + refus;
+        QTest::newRow("a<b>c") << QStringLiteral("Le nom de fichier « a<b>c") + refus;
+        QTest::newRow("en tête") << QStringLiteral("<h1>XY au début");
+        QTest::newRow("entité") << QStringLiteral("Fichier a&lt;b introuvable");
+        QTest::newRow("lignes") << QStringLiteral("Une erreur N° 53 s'est produite\n<b>C:\\a  b\\</b>");
+        QTest::newRow("esperluette") << QStringLiteral("Semis & bouturage");
+    }
+    void textes_tels_quels() {
+        QFETCH(QString, texte);
+        vu::BoiteAttendue message;
+        plateforme::boite_message(nullptr, texte, 16, QStringLiteral("Erreur"));
+        QCOMPARE(message.vues, 1);
+        QCOMPARE(message.montre, texte);
+        QCOMPARE(message.format, Qt::PlainText);
+
+        QString invite;
+        Qt::TextFormat format = Qt::AutoText;
+        quand_visible([&](QDialog* d) {
+            const auto* l = d->findChild<QLabel*>();
+            invite = vu::texte(l);
+            format = l->textFormat();
+            d->reject();
+        });
+        plateforme::boite_saisie(nullptr, texte, QStringLiteral("Fiches"), QString());
+        QCOMPARE(invite, texte);
+        QCOMPARE(format, Qt::PlainText);
+
+        QWidget w;
+        plateforme::bulle(&w, texte);
+        QCOMPARE(vu::texte(w.toolTip()), texte);
+        // The same tip again changes nothing; an empty one is no tip.
+        const QString avant = w.toolTip();
+        plateforme::bulle(&w, texte);
+        QCOMPARE(w.toolTip(), avant);
+        plateforme::bulle(&w, QString());
+        QCOMPARE(w.toolTip(), QString());
     }
 };
 

@@ -2,7 +2,9 @@
 // refused "Ok" and its warning, the file type, the name's length, the
 // authoring-mode boxes, and the ways to close it.
 #include "modal.h"
+#include "../../platform/tests/texte_vu.h"
 
+#include "boites.h"
 #include "disques.h"
 #include "etat.h"
 #include "etat_recherche.h"
@@ -24,10 +26,19 @@ using plateforme::px;
 namespace {
 struct IhmNote : Ihm {
     QStringList messages;
+    // The program's own message box, as the main window shows it.
+    bool boites = false;
     void message(const QString& texte, int code, const QString& titre) override {
         messages << QStringLiteral("%1|%2|%3").arg(texte).arg(code).arg(titre);
+        if (boites) plateforme::boite_message(nullptr, texte, code, titre);
     }
 };
+
+QString refus(const QString& nom) {
+    return QStringLiteral("Le nom de fichier « ") + nom +
+           QStringLiteral(" » ne convient pas : il ne peut être vide ni fait seulement de points ou de "
+                          "blancs, ni contenir de caractère de contrôle ni \\ / : * ? \" < > |");
+}
 } // namespace
 
 class TstFExport : public QObject {
@@ -51,6 +62,30 @@ class TstFExport : public QObject {
         modal::pendant(*fenetres_, *etat_, Dialogue::f_export, action);
     }
     EtatRecherche& r() { return etat_rech(*etat_); }
+    // "dans " and the folder as Label3 shows it: whole when it fits the
+    // label's visible width, otherwise cut in its middle, so that its start
+    // and its end, the folder the file goes to, stay readable; the whole
+    // of it in the label's tip.
+    static void dossier_montre(QDialog* d, const QString& dossier, const QString& fin = QString()) {
+        auto* l = c<QLabel>(d, "Label3");
+        const QString attendu = QStringLiteral("dans ") + dossier;
+        const QString vu = vu::texte(l);
+        QCOMPARE(vu, l->text());
+        const int largeur = l->geometry().intersected(d->rect()).width();
+        QVERIFY2(l->fontMetrics().horizontalAdvance(vu) <= largeur, qPrintable(vu));
+        if (l->fontMetrics().horizontalAdvance(attendu) <= largeur) {
+            QCOMPARE(vu, attendu);
+        } else {
+            const QStringList bouts = vu.split(QChar(0x2026));
+            QCOMPARE(bouts.size(), 2);
+            QVERIFY2(bouts[0].startsWith(QStringLiteral("dans ")) && attendu.startsWith(bouts[0]), qPrintable(vu));
+            QVERIFY2(attendu.endsWith(bouts[1]), qPrintable(vu));
+            // At least the last folder whole.
+            const QString bout = fin.isEmpty() ? QLatin1Char('\\') + dossier.section(QLatin1Char('\\'), -2) : fin;
+            QVERIFY2(bouts[1].endsWith(bout), qPrintable(vu));
+        }
+        QCOMPARE(vu::texte(l->toolTip()), attendu);
+    }
 
   private slots:
     void init() {
@@ -75,7 +110,7 @@ class TstFExport : public QObject {
         montrer([&](QDialog* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Exporte sélection"));
             QCOMPARE(d->size(), QSize(px(5130), px(3255)));
-            QCOMPARE(c<QLabel>(d, "Label3")->text(), QStringLiteral("dans ") + etat_->rep_uti);
+            dossier_montre(d, etat_->rep_uti);
             QCOMPARE(c<QLabel>(d, "Label3")->geometry(), plateforme::rect_twips(2280, 195, 2895, 195));
             QVERIFY(!c<QLabel>(d, "avertiss")->isVisible());
             const QList<bool> coches{false, true, true, true, false, false, false, false};
@@ -214,6 +249,72 @@ class TstFExport : public QObject {
         QCOMPARE(ihm_.messages.size(), 2);
     }
 
+    // A name that looks like markup, or of blanks only: the message shows
+    // it as typed, with the whole of its text, and the dialog stays open.
+    void nom_montre_tel_quel_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("a<b") << QStringLiteral("a<b");
+        QTest::newRow("<h1>XY") << QStringLiteral("<h1>XY");
+        QTest::newRow("a<b>c") << QStringLiteral("a<b>c");
+        QTest::newRow("blancs") << QStringLiteral("   ");
+    }
+    void nom_montre_tel_quel() {
+        QFETCH(QString, nom);
+        ihm_.boites = true;
+        etat_->dial_ret = 3;
+        montrer([&](QDialog* d) {
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            auto* champ = c<QLineEdit>(d, "exp_name");
+            QTest::mouseClick(champ, Qt::LeftButton);
+            champ->selectAll();
+            QTest::keyClicks(champ, nom);
+            QCOMPARE(champ->text(), nom);
+            vu::BoiteAttendue boite;
+            cliquer(c<QPushButton>(d, "bout_ok"));
+            QCOMPARE(boite.vues, 1);
+            QCOMPARE(boite.montre, refus(nom));
+            QCOMPARE(boite.format, Qt::PlainText);
+            QVERIFY(d->isVisible());
+            QCOMPARE(champ->text(), nom);
+            cliquer(c<QPushButton>(d, "bout_annul"));
+        });
+        QCOMPARE(etat_->dial_ret, qint16(0));
+    }
+
+    // The folder the file goes to, cut in its middle when it is too long,
+    // and shown as it is even when it looks like markup.
+    void dossier_data() {
+        QTest::addColumn<QString>("dossier");
+        QTest::addColumn<QString>("fin");
+        QTest::newRow("série") << QStringLiteral(
+            "C:\\Documents and Settings\\Enseignant\\Mes documents\\Tavelo\\build\\exemple\\uti\\3\\")
+                               << QStringLiteral("\\exemple\\uti\\3\\");
+        QTest::newRow("utilisateur")
+            << QStringLiteral("C:\\Documents and Settings\\Enseignant\\Mes documents\\Tavelo\\exemple\\uti\\")
+            << QStringLiteral("\\Tavelo\\exemple\\uti\\");
+        QTest::newRow("d'un seul mot") << QStringLiteral("C:\\") + QString(60, QLatin1Char('x')) +
+                                              QStringLiteral("\\uti\\")
+                                       << QStringLiteral("x\\uti\\");
+        QTest::newRow("balises") << QStringLiteral("C:\\<b>gras</b>\\uti\\") << QString();
+        QTest::newRow("court") << QStringLiteral("C:\\uti\\") << QString();
+    }
+    void dossier() {
+        QFETCH(QString, dossier);
+        QFETCH(QString, fin);
+        etat_->rep_uti = dossier;
+        montrer([&](QDialog* d) {
+            dossier_montre(d, dossier, fin);
+            d->close();
+        });
+        if (QTest::currentTestFailed()) return;
+        // Each showing tells the folder of the moment.
+        etat_->rep_uti = dossier + QStringLiteral("7\\");
+        montrer([&](QDialog* d) {
+            dossier_montre(d, etat_->rep_uti, fin.isEmpty() ? fin : fin + QStringLiteral("7\\"));
+            d->close();
+        });
+    }
+
     void fermetures() {
         etat_->dial_ret = -1;
         montrer([&](QDialog* d) { d->close(); });
@@ -229,7 +330,7 @@ class TstFExport : public QObject {
         etat_->rep_uti += QStringLiteral("3\\");
         etat_->dial_ret = 4;
         montrer([&](QDialog* d) {
-            QCOMPARE(c<QLabel>(d, "Label3")->text(), QStringLiteral("dans ") + etat_->rep_uti);
+            dossier_montre(d, etat_->rep_uti);
             auto* cadre = c<QGroupBox>(d, "Frame3");
             QRect precedente = op1(d, 4)->geometry();
             for (int i = 5; i <= 7; ++i) {

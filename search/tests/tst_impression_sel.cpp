@@ -20,7 +20,8 @@ using Genres = QList<QPair<QString, int>>;
 const QString PIED = QStringLiteral("30|Cédé de création TAVELO  2026 Annuelles");
 
 // Notes what reaches the printer and the message boxes, and answers for the
-// printed lines of a text: one, or what hauteurs gives for it.
+// printed lines of a text: the text whole, or as many lines as hauteurs
+// gives for it, "<text> [1]", "<text> [2]" and so on.
 struct IhmImprimante : jeu::IhmTemoin {
     int retour = 0;
     int impressions = 0;
@@ -34,9 +35,15 @@ struct IhmImprimante : jeu::IhmTemoin {
         journal = doc.journal();
         return retour;
     }
-    int lignes_imprimees(const plateforme::OpImpression& police, const QString& texte, int colonne) override {
+    QStringList lignes_imprimees(const plateforme::OpImpression& police, const QString& texte,
+                                 int colonne) override {
         mesures << QStringLiteral("%1 %2|%3|%4").arg(police.nom).arg(police.taille).arg(colonne).arg(texte);
-        return hauteurs.value(texte, 1);
+        const int n = hauteurs.value(texte, 1);
+        if (n == 1) return {texte};
+        QStringList l;
+        for (int k = 1; k <= n; ++k)
+            l << QStringLiteral("%1 [%2]").arg(texte).arg(k);
+        return l;
     }
     void message(const QString& t, int code, const QString& titre) override {
         messages << QStringLiteral("%1|%2|%3").arg(t).arg(code).arg(titre);
@@ -131,6 +138,14 @@ QStringList especes(const QString& genre, int de, int a) {
     QStringList l;
     for (int s = de; s <= a; ++s)
         l << QStringLiteral("15|%1 sp%2").arg(genre).arg(s, 2, 10, QLatin1Char('0'));
+    return l;
+}
+
+// The printed lines de to a of a text the printer breaks over many.
+QStringList morceaux(int colonne, const QString& texte, int de, int a) {
+    QStringList l;
+    for (int k = de; k <= a; ++k)
+        l << QStringLiteral("%1|%2 [%3]").arg(colonne).arg(texte).arg(k);
     return l;
 }
 
@@ -335,6 +350,37 @@ void TstImpressionSel::pages_data() {
         << QStringList{"a", "une longue ligne", "c", "", ""}
         << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 39), especes(g, 40, 60)}
         << Hauteurs{{"une longue ligne", 8}};
+
+    // A text longer than a whole page is broken across pages at its printed
+    // lines: every page ends with its footer, every later page opens with
+    // its two blank lines, and the text goes on where it stands. A pasted
+    // description line of 200 printed lines: six in the counter's start and
+    // 44 on the first page, 51 on each later one.
+    const QString l = QStringLiteral("longue");
+    QTest::newRow("description plus longue qu'une page")
+        << Genres{{g, 3}} << QStringLiteral("longue\r\n") << QStringList{}
+        << QList<QStringList>{morceaux(1, l, 1, 50), morceaux(1, l, 51, 101), morceaux(1, l, 102, 152),
+                              morceaux(1, l, 153, 200) + QStringList{"1|", "1|", "10|Salvia"} +
+                                  especes(g, 1, 1),
+                              especes(g, 2, 3)}
+        << Hauteurs{{l, 200}};
+    // A species of 120 lines after nine others: 34 of them on the first
+    // page, 51 on the second, 35 on the third, and the list goes on.
+    const QString e = QStringLiteral("Salvia sp10");
+    QTest::newRow("espece plus longue qu'une page")
+        << Genres{{g, 60}} << QString() << QStringList{"", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 9) + morceaux(15, e, 1, 34),
+                              morceaux(15, e, 35, 85), morceaux(15, e, 86, 120) + especes(g, 11, 26),
+                              especes(g, 27, 60)}
+        << Hauteurs{{e, 120}};
+    // A genus at the foot of the page keeps the beginning of such a species.
+    const QString z1 = QStringLiteral("Zinnia sp01");
+    QTest::newRow("premiere espece plus longue qu'une page")
+        << Genres{{g, 42}, {z, 3}} << QString() << QStringList{"", ""}
+        << QList<QStringList>{QStringList{"10|Salvia"} + especes(g, 1, 42) + QStringList{"10|Zinnia"} +
+                                  morceaux(15, z1, 1, 1),
+                              morceaux(15, z1, 2, 52), morceaux(15, z1, 53, 100) + especes(z, 2, 3)}
+        << Hauteurs{{z1, 100}};
 }
 
 void TstImpressionSel::pages() {

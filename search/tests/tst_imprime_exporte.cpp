@@ -1,17 +1,20 @@
-// Printing and exporting the selection from the menus of the started
-// program: a selection made by hand exported through the dialog, and one
-// made of marks printed into a PDF file read back with pdftotext.
+// Printing and exporting from the menus of the started program: a
+// selection made by hand exported through the dialog, one made of marks
+// printed into a PDF file read back with pdftotext, and a range of sheets
+// printed in the authoring mode.
 #include "../../base/tests/jeu_complet.h"
 #include "modal.h"
 
 #include "demarrage.h"
 #include "etat_recherche.h"
 #include "f_MDI.h"
+#include "imprimante.h"
 #include "liste_box.h"
 #include "selection.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QInputDialog>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -57,6 +60,23 @@ class TstImprimeExporte : public QObject {
             if (!lignes.isEmpty()) pages << lignes;
         }
         return pages;
+    }
+    // Where the first line of text stands on each page of a PDF: the least
+    // top of its words, in points.
+    static QList<double> hauts_des_pages(const QString& pdf) {
+        QProcess t;
+        t.start("pdftotext", {"-tsv", pdf, "-"});
+        if (!t.waitForFinished(60000)) return {};
+        QMap<int, double> hauts;
+        for (const QString& l : QString::fromUtf8(t.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            // level, page, paragraph, block, line, word, left, top, width, height, conf, text
+            const QStringList c = l.split(QLatin1Char('\t'));
+            if (c.size() < 12 || c[0] != QLatin1String("5") || c[11].trimmed().isEmpty()) continue;
+            const int page = c[1].toInt();
+            const double haut = c[7].toDouble();
+            hauts[page] = hauts.contains(page) ? qMin(hauts[page], haut) : haut;
+        }
+        return hauts.values();
     }
     QByteArray lire(const QString& nom) {
         QFile f(dir_->chemin(nom));
@@ -196,6 +216,102 @@ class TstImprimeExporte : public QObject {
         QCOMPARE(pages.last().mid(pages.last().size() - 6),
                  (QStringList{"Begonia", "Begonia rex", "Begonia semperflorens", "Tagetes", "Tagetes patula",
                               pied}));
+    }
+
+    // A description line pasted from a long text, many pages long once
+    // printed: it is broken across pages at its printed lines, every page
+    // ends with its footer and every later page opens as the printout's
+    // later pages do, two blank lines down; the list follows it.
+    void impression_d_une_description_de_plusieurs_pages() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        jeu_complet::Boites boites;
+        selectionner_trois();
+        const int fois = 4000;
+        const QString phrase = QStringLiteral("Floraison abondante de juin aux gelées, ");
+        const QString pdf = dir_->chemin("selection.pdf");
+        qputenv("TAVELO_PDF", pdf.toLocal8Bit());
+        modal::Quand q(*p_->fenetres, Dialogue::f_imp, [&](QDialog* d) {
+            d->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(phrase.repeated(fois));
+            cliquer<QPushButton>(d, "Command1_1");
+        });
+        p_->mdi->entree(3, 1)->trigger();
+        QVERIFY(q.fait());
+        QVERIFY(boites.textes.isEmpty());
+
+        plateforme::OpImpression police;
+        police.genre = plateforme::OpImpression::Police;
+        police.nom = QStringLiteral("arial");
+        police.taille = 12;
+        const qsizetype imprimees = plateforme::Mesureur().lignes(police, phrase.repeated(fois), 1).size();
+        QVERIFY2(imprimees > 500, qPrintable(QString::number(imprimees)));
+        const QList<QStringList> pages = pages_pdf(pdf);
+        // Fifty of its lines on the first page, 51 on every later one, and
+        // maybe one page more for the list.
+        const qsizetype au_plus = 2 + qCeil((imprimees - 50) / 51.0);
+        QVERIFY2(pages.size() >= imprimees / 52 && pages.size() <= au_plus,
+                 qPrintable(QStringLiteral("%1 pages, %2 lignes").arg(pages.size()).arg(imprimees)));
+        const QString pied = QStringLiteral("Cédé de création TAVELO 2026 Annuelles");
+        qsizetype phrases = 0;
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            QVERIFY2(pages[i].last() == pied,
+                     qPrintable(QStringLiteral("page %1: %2").arg(i + 1).arg(pages[i].last())));
+            QCOMPARE(pages[i].count(pied), 1);
+            for (const QString& l : pages[i])
+                phrases += l.count(QStringLiteral("Floraison"));
+        }
+        // Nothing lost on the way, and the list after it.
+        QCOMPARE(phrases, qsizetype(fois));
+        QCOMPARE(pages.last().mid(pages.last().size() - 6),
+                 (QStringList{"Begonia", "Begonia rex", "Begonia semperflorens", "Tagetes", "Tagetes patula",
+                              pied}));
+        const QList<double> hauts = hauts_des_pages(pdf);
+        QCOMPARE(hauts.size(), pages.size());
+        for (qsizetype i = 1; i < hauts.size(); ++i)
+            QVERIFY2(qAbs(hauts[i] - hauts[0]) < 0.5,
+                     qPrintable(QStringLiteral("page %1: %2 / %3").arg(i + 1).arg(hauts[i]).arg(hauts[0])));
+    }
+
+    // In the authoring mode "&Fiche" asks for a range of plants: the PDF file
+    // holds all their sheets, each on its own page, in the order asked.
+    void impression_d_une_suite_de_fiches() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QByteArray phcoll = "\"Photographies\"\r\n\"b\"\r\n\"jpg\"\r\n100\r\n288\r\n400\r\n80\r\n";
+        for (int i = 0; i < 10; ++i)
+            phcoll += QByteArray::number(i) + ",\"Type " + QByteArray::number(i) + "\",0\r\n";
+        jeu_complet::ecrire(dir_->chemin("phcoll.ini"), phcoll);
+        p_ = std::make_unique<Programme>();
+        QVERIFY(Main(*p_, QString()));
+        QVERIFY(p_->etat.titre.contains(QStringLiteral("creat.")));
+        jeu_complet::Boites boites;
+
+        const QString pdf = dir_->chemin("fiches.pdf");
+        qputenv("TAVELO_PDF", pdf.toLocal8Bit());
+        QString defaut;
+        QTimer t;
+        t.setInterval(10);
+        connect(&t, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                t.stop();
+                defaut = d->textValue();
+                d->setTextValue(QStringLiteral("1-3"));
+                d->accept();
+            }
+        });
+        t.start();
+        p_->mdi->entree(3, 2)->trigger();
+        QCOMPARE(defaut, QStringLiteral("1- 3"));
+        QVERIFY(boites.textes.isEmpty());
+        const QList<QStringList> pages = pages_pdf(pdf);
+        const QStringList plantes{"Tagetes patula", "Begonia semperflorens", "Begonia rex"};
+        QCOMPARE(pages.size(), plantes.size());
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            QVERIFY2(pages[i].contains(QStringLiteral("Caractères morphologiques _______________________________________")),
+                     qPrintable(pages[i].join('|')));
+            QCOMPARE(pages[i].last(), QStringLiteral("Cédé de création TAVELO 2026 Annuelles ") + plantes[i]);
+        }
+        QCOMPARE(p_->etat.esp_cour, 3);
     }
 };
 
