@@ -1,0 +1,291 @@
+// Start-up benchmark: how long programs take from their start until the X
+// server first exposes their main window, against a bare Qt window with a
+// menu bar (fenetre_nue, built beside this program). The programs are started
+// in turn, the bare window among them, N times each, in an order that turns at
+// each round, so that a machine slowing down weighs on all alike; it prints
+// the median, the fastest and the slowest start of each, and each median's
+// ratio to the bare window's.
+//
+// It runs on the X server of DISPLAY, where a window manager must run. The
+// main window is restored from the minimised state at the end of start-up,
+// which openbox animates by default for some 160 ms: its setting
+// <theme><animateIconify>no</animateIconify></theme> in a file rc.xml leaves
+// the program's own time, e.g.
+//   Xvfb :60 -screen 0 1280x1024x24 & DISPLAY=:60 openbox --config-file rc.xml &
+//   DISPLAY=:60 chrono_demarrage -n 15 <data set folder> build/app/tavelo [other builds...]
+// Each program is started in the data set folder, and ended once timed; -v
+// as first argument prints what the X server reports of each start.
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+struct Mesure {
+    double expose_ms = 0; // first exposure of the program's window
+    double map_ms = 0;    // that window mapped by the window manager
+};
+
+class Chrono {
+  public:
+    Chrono() {
+        c_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c_)) {
+            std::fprintf(stderr, "no X server on DISPLAY\n");
+            std::exit(2);
+        }
+        racine_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        pid_atome_ = atome("_NET_WM_PID");
+        // The windows made on the screen, each one as it comes.
+        const uint32_t masque = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, racine_, XCB_CW_EVENT_MASK, &masque);
+        xcb_flush(c_);
+    }
+    ~Chrono() { xcb_disconnect(c_); }
+
+    std::optional<Mesure> lancer(const std::string& programme, const std::string& dossier) {
+        vider();
+        fenetres_.clear();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, dossier.c_str());
+        // A group of its own: what it sends to its group stays there.
+        posix_spawnattr_t attributs;
+        posix_spawnattr_init(&attributs);
+        posix_spawnattr_setflags(&attributs, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributs, 0);
+        char* argv[] = {const_cast<char*>(programme.c_str()), nullptr};
+        pid_t pid = 0;
+        const Horloge::time_point debut = Horloge::now();
+        const int err = posix_spawn(&pid, programme.c_str(), &actions, &attributs, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributs);
+        if (err != 0) {
+            std::fprintf(stderr, "cannot start %s: %s\n", programme.c_str(), std::strerror(err));
+            return std::nullopt;
+        }
+        auto ms = [&](Horloge::time_point t) {
+            return std::chrono::duration<double, std::milli>(t - debut).count();
+        };
+        std::optional<Mesure> m;
+        double map_ms = 0;
+        const Horloge::time_point limite = debut + std::chrono::seconds(30);
+        while (!m && Horloge::now() < limite) {
+            xcb_generic_event_t* e = xcb_poll_for_event(c_);
+            if (!e) {
+                if (xcb_connection_has_error(c_)) break;
+                pollfd p{xcb_get_file_descriptor(c_), POLLIN, 0};
+                ::poll(&p, 1, 100);
+                int statut = 0;
+                if (::waitpid(pid, &statut, WNOHANG) == pid) {
+                    std::fprintf(stderr, "%s ended before showing a window\n", programme.c_str());
+                    return std::nullopt;
+                }
+                continue;
+            }
+            const Horloge::time_point t = Horloge::now();
+            if (bavard_) journal(e, ms(t), pid);
+            switch (e->response_type & 0x7f) {
+            case XCB_CREATE_NOTIFY: {
+                auto* c = reinterpret_cast<xcb_create_notify_event_t*>(e);
+                if (c->parent == racine_) suivre(c->window);
+                break;
+            }
+            case XCB_MAP_NOTIFY: {
+                auto* n = reinterpret_cast<xcb_map_notify_event_t*>(e);
+                if (n->event == n->window && du_programme(n->window, pid)) map_ms = ms(t);
+                break;
+            }
+            case XCB_EXPOSE: {
+                auto* x = reinterpret_cast<xcb_expose_event_t*>(e);
+                if (du_programme(x->window, pid)) m = Mesure{ms(t), map_ms};
+                break;
+            }
+            default:
+                break;
+            }
+            std::free(e);
+        }
+        ::kill(pid, SIGTERM);
+        int statut = 0;
+        ::waitpid(pid, &statut, 0);
+        if (!m) std::fprintf(stderr, "%s showed no window\n", programme.c_str());
+        return m;
+    }
+
+    bool bavard_ = false;
+
+  private:
+    void journal(xcb_generic_event_t* e, double t, pid_t pid) {
+        const int type = e->response_type & 0x7f;
+        xcb_window_t w = 0;
+        const char* nom = nullptr;
+        switch (type) {
+        case XCB_CREATE_NOTIFY:
+            nom = "create";
+            w = reinterpret_cast<xcb_create_notify_event_t*>(e)->window;
+            break;
+        case XCB_MAP_NOTIFY:
+            nom = "map";
+            w = reinterpret_cast<xcb_map_notify_event_t*>(e)->window;
+            break;
+        case XCB_UNMAP_NOTIFY:
+            nom = "unmap";
+            w = reinterpret_cast<xcb_unmap_notify_event_t*>(e)->window;
+            break;
+        case XCB_EXPOSE:
+            nom = "expose";
+            w = reinterpret_cast<xcb_expose_event_t*>(e)->window;
+            break;
+        case XCB_CONFIGURE_NOTIFY:
+            nom = "configure";
+            w = reinterpret_cast<xcb_configure_notify_event_t*>(e)->window;
+            break;
+        case XCB_REPARENT_NOTIFY:
+            nom = "reparent";
+            w = reinterpret_cast<xcb_reparent_notify_event_t*>(e)->window;
+            break;
+        default:
+            break;
+        }
+        if (nom) std::fprintf(stderr, "%8.1f %-10s %08x %s\n", t, nom, w, du_programme(w, pid) ? "*" : "");
+    }
+
+    xcb_atom_t atome(const char* nom) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(nom)), nom), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    }
+
+    // Its exposures and mapping are reported from now on; a window the
+    // window manager maps later cannot have been exposed before.
+    void suivre(xcb_window_t w) {
+        const uint32_t masque = XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, w, XCB_CW_EVENT_MASK, &masque);
+        xcb_flush(c_);
+    }
+
+    // Whether the window belongs to the program started, by the process
+    // number Qt gives its windows (the window manager's frames have none).
+    bool du_programme(xcb_window_t w, pid_t pid) {
+        auto i = fenetres_.find(w);
+        if (i != fenetres_.end()) return i->second;
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, w, pid_atome_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        bool sien = false;
+        if (r && xcb_get_property_value_length(r) == 4)
+            sien = *static_cast<const uint32_t*>(xcb_get_property_value(r)) == uint32_t(pid);
+        std::free(r);
+        fenetres_[w] = sien;
+        return sien;
+    }
+
+    void vider() {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_))
+            std::free(e);
+    }
+
+    xcb_connection_t* c_ = nullptr;
+    xcb_window_t racine_ = XCB_WINDOW_NONE;
+    xcb_atom_t pid_atome_ = XCB_ATOM_NONE;
+    std::map<xcb_window_t, bool> fenetres_;
+};
+
+double mediane(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::string dossier_de(const std::string& chemin) {
+    const size_t k = chemin.rfind('/');
+    return k == std::string::npos ? std::string(".") : chemin.substr(0, k);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int n = 15;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    bool bavard = false;
+    if (!args.empty() && args[0] == "-v") {
+        bavard = true;
+        args.erase(args.begin());
+    }
+    if (args.size() >= 2 && args[0] == "-n") {
+        n = std::max(1, std::atoi(args[1].c_str()));
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: chrono_demarrage [-n N] <data set folder> <program> [<program>...]\n");
+        return 2;
+    }
+    char soi[4096] = {};
+    const ssize_t l = ::readlink("/proc/self/exe", soi, sizeof soi - 1);
+    const std::string nue =
+        (l > 0 ? dossier_de(std::string(soi, size_t(l))) : std::string(".")) + "/fenetre_nue";
+    const std::string dossier = args[0];
+    std::vector<std::string> programmes{nue};
+    for (size_t i = 1; i < args.size(); ++i) {
+        char* absolu = ::realpath(args[i].c_str(), nullptr);
+        programmes.emplace_back(absolu ? absolu : args[i]);
+        std::free(absolu);
+    }
+
+    Chrono chrono;
+    chrono.bavard_ = bavard;
+    // One start of each that is not counted: the files they read are in memory.
+    for (const std::string& p : programmes)
+        if (!chrono.lancer(p, dossier)) return 1;
+    std::vector<std::vector<Mesure>> mesures(programmes.size());
+    for (int tour = 0; tour < n; ++tour)
+        for (size_t k = 0; k < programmes.size(); ++k) {
+            const size_t i = (k + size_t(tour)) % programmes.size();
+            const std::optional<Mesure> m = chrono.lancer(programmes[i], dossier);
+            if (!m) return 1;
+            mesures[i].push_back(*m);
+            // The X server and the window manager done with the last window.
+            ::usleep(100000);
+        }
+
+    std::vector<double> medianes;
+    for (const auto& ms : mesures) {
+        std::vector<double> v;
+        for (const Mesure& m : ms)
+            v.push_back(m.expose_ms);
+        medianes.push_back(mediane(v));
+    }
+    std::printf("%d starts each, ms from the start to the first exposure of the window\n", n);
+    std::printf("%-8s %-8s %-8s %-8s %-8s %s\n", "median", "min", "max", "mapped", "ratio", "program");
+    for (size_t i = 0; i < programmes.size(); ++i) {
+        std::vector<double> v, carte;
+        for (const Mesure& m : mesures[i]) {
+            v.push_back(m.expose_ms);
+            carte.push_back(m.map_ms);
+        }
+        std::printf("%-8.1f %-8.1f %-8.1f %-8.1f %-8.3f %s\n", medianes[i],
+                    *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()),
+                    mediane(carte), medianes[i] / medianes[0], programmes[i].c_str());
+    }
+    return 0;
+}
