@@ -7,6 +7,7 @@
 #include "fiche.h"
 #include "gardien.h"
 #include "maintenance.h"
+#include "texte_ajuste.h"
 #include "twips.h"
 
 #include <QFile>
@@ -212,10 +213,6 @@ Controle* cadre(QWidget* parent, const QString& nom, const QRect& r, const QStri
     if (!fichier.isEmpty()) l->setPixmap(image(fichier));
     l->setAlignment(a);
     return l;
-}
-
-void texte(QLabel* l, const QString& t) {
-    if (l->text() != t) l->setText(t);
 }
 
 QFont verdana() {
@@ -506,6 +503,19 @@ void f_spe_fich::placer_onglets() {
         page->move(0, px(315));
     etat_.fiche.ong_flle[1] = true;
     rafraichir();
+}
+
+// A text is fitted to its label only when it changes: the sheet is
+// refreshed on every hover hint. The label's font when its first text comes
+// is its design font, which every later text starts from.
+void f_spe_fich::texte(QLabel* l, const QString& t) {
+    auto it = ecrits_.find(l);
+    if (it == ecrits_.end())
+        it = ecrits_.insert(l, Ecrit{t, l->font()});
+    else if (it->texte == t)
+        return;
+    it->texte = t;
+    plateforme::ecrire_ajuste(l, t, it->police);
 }
 
 void f_spe_fich::rafraichir() {

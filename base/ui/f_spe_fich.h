@@ -4,6 +4,8 @@
 // the plant's uses, the button bar and the status line, and passes the
 // user's actions to the logic. The sheet is taller than the place the main
 // window gives it, so it scrolls vertically inside that place.
+#include <QFont>
+#include <QHash>
 #include <QWidget>
 #include <array>
 
@@ -57,11 +59,20 @@ class f_spe_fich : public QWidget {
     void creer_cu_val(int c, QWidget* parent, const QRect& r, const QFont& police);
     void aff_nomencl();
     void ecrire_messag(const QString& texte);
+    // Shows a text of etat.fiche in its label, as its box can hold it.
+    void texte(QLabel* l, const QString& t);
 
     Etat& etat_;
     f_nom_tri* nom_tri_ = nullptr;
     QScrollArea* defil_ = nullptr;
     QWidget* feuille_ = nullptr; // the window's own surface, inside the scroll area
+    // What each text label was last given and its design font: the label
+    // may show that text narrowed or cut.
+    struct Ecrit {
+        QString texte;
+        QFont police;
+    };
+    QHash<QLabel*, Ecrit> ecrits_;
 
     QLabel *decor_ = nullptr, *genre_ = nullptr, *espec_ = nullptr, *CM10_ = nullptr;
     QLabel *origi_ = nullptr, *nom_f_ = nullptr, *Varie_ = nullptr, *top_marque_ = nullptr;
