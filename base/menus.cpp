@@ -2,6 +2,7 @@
 
 #include "boutons.h"
 #include "cote_recherche.h"
+#include "erreur.h"
 #include "etat.h"
 #include "fiche.h"
 #include "ihm.h"
@@ -120,12 +121,28 @@ void imprime_fiches(Etat& etat) {
     const int a = valeur(reponse.left(tiret < 0 ? reponse.size() : tiret));
     // A single number prints that one sheet; the range stays inside the base.
     const int b = tiret < 0 ? a : valeur(reponse.mid(tiret + 1));
+    // The sheets go as one document, each on pages of its own: one print
+    // job, and a PDF file that holds them all.
+    plateforme::Impression doc;
+    int numero = 0;
     for (int i = qMax(a, 1); i <= qMin(b, int(etat.nb_esp)); ++i) {
         etat.esp_cour = i;
         charge_fiche(etat);
-        if (!commande_imp_fiche(etat))
+        try {
+            doc.ajouter(imp_fiche(etat));
+        } catch (const Erreur& e) {
+            numero = e.numero();
             break;
+        }
     }
+    // The sheets laid out before a failure are printed all the same; a
+    // failure of the printer is told first.
+    if (!doc.ops().isEmpty()) {
+        const int n = etat.ihm->imprimer(doc);
+        if (n != 0)
+            numero = n;
+    }
+    message_impression(etat, numero);
 }
 
 void nomenclature(Etat& etat, qint16 n) {

@@ -3,8 +3,10 @@
 #include "disques.h"
 #include "donnees.h"
 #include "etat.h"
+#include "fiche.h"
 #include "fichier_rec.h"
 #include "ihm.h"
+#include "impression_fiche.h"
 #include "menus.h"
 #include "records.h"
 
@@ -43,6 +45,7 @@ struct IhmNote : Ihm {
     QString reponse;
     QString invite, defaut;
     int impressions = 0;
+    int retour = 0;
     bool fin = false;
     int credits = 0;
     void message(const QString& t, int, const QString&) override { messages << t; }
@@ -51,9 +54,12 @@ struct IhmNote : Ihm {
         defaut = d;
         return reponse;
     }
-    int imprimer(const plateforme::Impression&) override {
+    // What each print job held.
+    QList<QStringList> journaux;
+    int imprimer(const plateforme::Impression& doc) override {
         ++impressions;
-        return 0;
+        journaux << doc.journal();
+        return retour;
     }
     void terminer() override { fin = true; }
     void montrer_credits() override { ++credits; }
@@ -72,6 +78,10 @@ class TstMenus : public QObject {
         for (int i = 1; i <= n; ++i) {
             t_fiche p;
             p.famille = QStringLiteral("Famille %1").arg(i);
+            for (int k = 1; k <= 3; ++k) {
+                p.genre[size_t(k)] = QStringLiteral("Genre%1").arg(i);
+                p.espece[size_t(k)] = QStringLiteral("espece%1").arg(i);
+            }
             p.num_fiche = qint16(i);
             f.ecrire(i, p.ecrire());
         }
@@ -298,20 +308,22 @@ class TstMenus : public QObject {
         QCOMPARE(int(e.nomencl), 2);
     }
 
+    // The range is printed as one job that holds every sheet, each opening a
+    // page of its own in the printer's own font, as a sheet printed alone.
     void fiches_en_mode_creation_data() {
         QTest::addColumn<QString>("reponse");
-        QTest::addColumn<int>("impressions");
+        QTest::addColumn<QList<int>>("fiches");
         QTest::addColumn<int>("courante");
-        QTest::newRow("3-5") << "3-5" << 3 << 5;
-        QTest::newRow("0") << "0" << 0 << 1;
-        QTest::newRow("annule") << "" << 0 << 1;
-        QTest::newRow("seule") << "4" << 1 << 4;
-        QTest::newRow("au-dela") << "5-99" << 2 << 6;
-        QTest::newRow("a l'envers") << "5-2" << 0 << 1;
+        QTest::newRow("3-5") << "3-5" << QList<int>{3, 4, 5} << 5;
+        QTest::newRow("0") << "0" << QList<int>{} << 1;
+        QTest::newRow("annule") << "" << QList<int>{} << 1;
+        QTest::newRow("seule") << "4" << QList<int>{4} << 4;
+        QTest::newRow("au-dela") << "5-99" << QList<int>{5, 6} << 6;
+        QTest::newRow("a l'envers") << "5-2" << QList<int>{} << 1;
     }
     void fiches_en_mode_creation() {
         QFETCH(QString, reponse);
-        QFETCH(int, impressions);
+        QFETCH(QList<int>, fiches);
         QFETCH(int, courante);
         Etat e;
         IhmNote ihm;
@@ -323,8 +335,42 @@ class TstMenus : public QObject {
         exec_menu(e, 3, 2);
         QCOMPARE(ihm.invite, QString("de - à ... (0=annul)"));
         QCOMPARE(ihm.defaut, QString("1- 6"));
-        QCOMPARE(ihm.impressions, impressions);
         QCOMPARE(int(e.esp_cour), courante);
+        QCOMPARE(ihm.impressions, fiches.isEmpty() ? 0 : 1);
+        if (fiches.isEmpty()) return;
+        // The job: the sheets as each prints alone, one after the other.
+        QStringList attendu;
+        for (int i : std::as_const(fiches)) {
+            e.esp_cour = qint16(i);
+            charge_fiche(e);
+            QStringList feuille = imp_fiche(e).journal();
+            QVERIFY(
+                feuille.contains(QStringLiteral("30|Cédé de création TAVELO     Genre%1 espece%1").arg(i)));
+            if (!attendu.isEmpty()) {
+                attendu.removeLast();
+                attendu << "page"
+                        << "police  0";
+            }
+            attendu << feuille;
+        }
+        QCOMPARE(ihm.journaux.first(), attendu);
+        QCOMPARE(ihm.journaux.first().count(QStringLiteral("fin")), 1);
+        QVERIFY(ihm.messages.isEmpty());
+    }
+
+    // Without a printer the range says so once.
+    void fiches_sans_imprimante() {
+        Etat e;
+        IhmNote ihm;
+        e.ihm = &ihm;
+        base(e, 6);
+        e.titre = QStringLiteral("Cédé de création TAVELO  x (fct. creat.)");
+        ihm.reponse = QStringLiteral("3-5");
+        ihm.retour = 482;
+        exec_menu(e, 3, 2);
+        QCOMPARE(ihm.impressions, 1);
+        QCOMPARE(ihm.messages, QStringList{"l'imprimante est introuvable !"});
+        QCOMPARE(int(e.esp_cour), 5);
     }
 
     void fiche_hors_mode_creation() {

@@ -316,7 +316,8 @@ class TstImprimante : public QObject {
         plateforme::OpImpression op;
         op.genre = plateforme::OpImpression::Police;
         if (!police.isEmpty()) op = d.ops().first();
-        const int mesure = plateforme::Mesureur().lignes(op, texte, colonne);
+        const QStringList mesurees = plateforme::Mesureur().lignes(op, texte, colonne);
+        const int mesure = int(mesurees.size());
         QVERIFY2(mesure >= au_moins, qPrintable(QString::number(mesure)));
 
         const QString pdf = dir_.filePath("mesure.pdf");
@@ -328,6 +329,28 @@ class TstImprimante : public QObject {
         QCOMPARE(lignes.last(), QString("FIN"));
         // An empty line leaves no text to read back.
         QCOMPARE(lignes.size() - 2, texte.isEmpty() ? 0 : mesure);
+        // The lines measured are those printed; blanks at a line's end leave
+        // nothing to read back.
+        QStringList lues;
+        for (QString l : mesurees) {
+            while (l.endsWith(QLatin1Char(' ')))
+                l.chop(1);
+            if (!l.isEmpty()) lues << l;
+        }
+        QCOMPARE(lignes.mid(1, lignes.size() - 2), lues);
+
+        // Each measured line printed alone stays whole: the same lines again.
+        plateforme::Impression morceaux;
+        if (!police.isEmpty()) morceaux.police(police, taille, gras, false);
+        morceaux.ligne("DEBUT", colonne);
+        for (const QString& l : mesurees)
+            morceaux.ligne(l, colonne);
+        morceaux.ligne("FIN", colonne);
+        morceaux.fin();
+        qputenv("TAVELO_PDF", pdf.toLocal8Bit());
+        QCOMPARE(plateforme::imprimer(morceaux), 0);
+        qunsetenv("TAVELO_PDF");
+        QCOMPARE(texte_pdf(pdf), lignes);
     }
 
     // A word longer than the page, printed at size 10 from column 10, is

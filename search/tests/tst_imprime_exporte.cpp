@@ -307,7 +307,8 @@ class TstImprimeExporte : public QObject {
         const QStringList plantes{"Tagetes patula", "Begonia semperflorens", "Begonia rex"};
         QCOMPARE(pages.size(), plantes.size());
         for (qsizetype i = 0; i < pages.size(); ++i) {
-            QVERIFY2(pages[i].contains(QStringLiteral("Caractères morphologiques _______________________________________")),
+            QVERIFY2(pages[i].contains(
+                         QStringLiteral("Caractères morphologiques _______________________________________")),
                      qPrintable(pages[i].join('|')));
             QCOMPARE(pages[i].last(), QStringLiteral("Cédé de création TAVELO 2026 Annuelles ") + plantes[i]);
         }
