@@ -90,9 +90,9 @@ void f_ope_sav_Fichier1_Click(Etat& etat, const QString& nom) {
 
 void f_ope_sav_bout_ok_Click(Etat& etat) {
     const EtatRecherche::OpeSav& o = modele(etat);
-    // A name of blanks names no file; a file the preview could not read is
-    // not taken either: the dialog stays open.
-    if (o.fichname.trimmed().isEmpty()) return;
+    // No name: the dialog stays open. A file the preview could not read is
+    // not taken either.
+    if (o.fichname.isEmpty()) return;
     if (!o.illisible.isEmpty() && o.fichname == o.illisible) return;
     // A name that leads out of the user folder or names no file of it: the
     // dialog stays open with the name, to be mended.

@@ -1,6 +1,8 @@
 // The side panel and the zoom, driven through their real widgets on a small
 // data set: photo buttons, auto mode, observation box, zoom, clipboard,
 // hints and lists.
+#include "../../platform/tests/texte_vu.h"
+
 #include "disques.h"
 #include "etat.h"
 #include "f_com_fich.h"
@@ -382,6 +384,38 @@ class TestComFich : public QObject {
         panneau->rafraichir(Zone::Photo);
         QTest::mouseMove(panneau.get(), QPoint(20, panneau->height() - 2));
         QTRY_COMPARE(etat->fiche.messag, QString());
+    }
+
+    // The family, the observations and the photo captions as the files
+    // hold them, even those that look like markup; the family's tip too.
+    void textes_des_fichiers_tels_quels() {
+        const QString d = tmp.path() + "/data/";
+        const QString famille = QStringLiteral("<b>Bégon</b>iacées");
+        ecrire(d + "famill.dat", t_famille{famille, QString()}.ecrire());
+        QByteArray obs;
+        for (int n = 1; n <= 6; ++n) {
+            t_obs o;
+            o.obs1 = QStringLiteral("<h1>Floraison %1 : a<b en juin").arg(n);
+            o.obs2 = QStringLiteral("Pincer a<b>c ; arroser &lt;souvent&gt;");
+            for (int k = 1; k <= 9; ++k)
+                o.legende[k] = QStringLiteral("<i>Massif</i>, vue %1").arg(k);
+            obs += o.ecrire();
+        }
+        ecrire(d + "jeu.obs", obs);
+        montrer_plante(1);
+        const QList<QPair<QString, QString>> attendus{
+            {"famil", famille},
+            {"l_obs_1", etat->panneau.l_obs[1]},
+            {"l_obs_2", etat->panneau.l_obs[2]},
+            {"legend", QStringLiteral("<i>Massif</i>, vue 1")},
+        };
+        QVERIFY(etat->panneau.l_obs[1].contains(QStringLiteral("<h1>Floraison")));
+        QVERIFY(etat->panneau.l_obs[2].contains(QStringLiteral("a<b>c ; arroser &lt;souvent&gt;")));
+        for (const auto& [nom, texte] : attendus) {
+            QCOMPARE(vu::texte(label(nom)), texte);
+            QCOMPARE(label(nom)->textFormat(), Qt::PlainText);
+        }
+        QCOMPARE(vu::texte(label("famil")->toolTip()), famille);
     }
 
     void listes() {

@@ -1,6 +1,8 @@
 // The plant sheet window driven through its real widgets, on a small data
 // set written in a temporary folder: what it shows, where, and what the
 // user's mouse and keys do.
+#include "../../platform/tests/texte_vu.h"
+
 #include "cote_recherche.h"
 #include "disques.h"
 #include "etat.h"
@@ -530,9 +532,13 @@ class TestFSpeFich : public QObject {
         for (int j = 1; j <= 12; ++j)
             QVERIFY(!ctrl(QStringLiteral("port_ico_%1").arg(j))->isVisible());
         QCOMPARE(texte("cm11"), QString());
-        b->etat.fiche.CM10_bulle = QStringLiteral("Rouge, Rose, Blanc, Jaune, Orange.");
-        b->fiche->rafraichir();
-        QCOMPARE(ctrl("CM10")->toolTip(), b->etat.fiche.CM10_bulle);
+        // The tip shows the colours as the criteria file writes them.
+        for (const char* bulle :
+             {"Rouge, Rose, Blanc, Jaune, Orange.", "<b>Rouge</b>, Rose, a<b, Jaune, Orange."}) {
+            b->etat.fiche.CM10_bulle = QString::fromUtf8(bulle);
+            b->fiche->rafraichir();
+            QCOMPARE(vu::texte(ctrl("CM10")->toolTip()), b->etat.fiche.CM10_bulle);
+        }
     }
 
     void commande_cachee_de_maintenance() {

@@ -1,6 +1,8 @@
 // The help windows driven directly: the glossary term shown with its
 // picture, the choice of a term in the lists, and the ways each window
 // closes and is destroyed.
+#include "../../platform/tests/texte_vu.h"
+
 #include "aide.h"
 #include "disques.h"
 #include "etat.h"
@@ -61,6 +63,7 @@ class TestTypesAide : public QObject {
   private slots:
     void initTestCase();
     void terme_sans_image();
+    void definition_telle_quelle();
     void terme_avec_image();
     void image_introuvable_ou_illisible();
     void terme_hors_glossaire();
@@ -105,6 +108,19 @@ void TestTypesAide::terme_sans_image() {
     QCOMPARE(etiquette(&t, "Def")->text().size(), 200);
     QVERIFY(img->isHidden());
     QVERIFY(img->pixmap().isNull());
+}
+
+// A definition that looks like markup shows as the glossary file writes it.
+void TestTypesAide::definition_telle_quelle() {
+    Type1 t(etat, nullptr);
+    t_ty1& r = etat.aide.rec_ty1;
+    const QString avant = r.ty1_def[6];
+    for (const char* def : {"<h1>Vivace</h1> : plante qui vit plus de deux ans", "Bouture a<b>c, 5 &lt; 8"}) {
+        r.ty1_def[6] = QString::fromUtf8(def);
+        t.aff_terme(6);
+        QCOMPARE(vu::texte(etiquette(&t, "Def")), r.ty1_def[6]);
+    }
+    r.ty1_def[6] = avant;
 }
 
 void TestTypesAide::terme_avec_image() {

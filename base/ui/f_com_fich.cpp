@@ -1,6 +1,7 @@
 #include "f_com_fich.h"
 
 #include "aide.h"
+#include "boites.h"
 #include "controles.h"
 #include "etat.h"
 #include "f_zoom.h"
@@ -38,6 +39,9 @@ QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, con
     auto* l = new QLabel(texte, parent);
     l->setObjectName(nom);
     l->setGeometry(r);
+    // Names, observations and captions from the files show as they are,
+    // even one that looks like markup.
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 
@@ -352,7 +356,7 @@ void f_com_fich::rafraichir(Zone zone, int page) {
 void f_com_fich::montrer_entete() {
     const Panneau& p = etat_.panneau;
     famil_->setText(p.famil.trimmed());
-    famil_->setToolTip(p.famil.trimmed());
+    plateforme::bulle(famil_, p.famil.trimmed());
     fixer_couleurs(famil_, QPalette::Window, QColor(), couleur(p.famil_couleur));
     origi_->setText(p.origi);
     aff1_->setText(p.aff1);

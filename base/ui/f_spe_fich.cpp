@@ -1,6 +1,7 @@
 #include "f_spe_fich.h"
 
 #include "aide.h"
+#include "boites.h"
 #include "boutons.h"
 #include "etat.h"
 #include "f_nom_tri.h"
@@ -528,7 +529,7 @@ void f_spe_fich::rafraichir() {
     texte(nom_f_, f.nom_f);
     texte(origi_, f.origi);
     texte(CM10_, f.CM10);
-    if (CM10_->toolTip() != f.CM10_bulle) CM10_->setToolTip(f.CM10_bulle);
+    plateforme::bulle(CM10_, f.CM10_bulle);
     texte(cm2_, f.cm2);
     texte(CM6_, f.CM6);
     texte(cm4_, f.cm4);

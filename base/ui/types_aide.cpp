@@ -72,6 +72,8 @@ Type1::Type1(Etat& etat, QWidget* parent) : FenetreAide(parent), etat_(etat) {
     Def_->setObjectName(QStringLiteral("Def"));
     Def_->setGeometry(rect_twips(2520, 120, 2055, 2565));
     Def_->setWordWrap(true);
+    // A definition from the glossary file shows as it is written.
+    Def_->setTextFormat(Qt::PlainText);
     Def_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image2_ = new QLabel(this);
     Image2_->setObjectName(QStringLiteral("Image2"));

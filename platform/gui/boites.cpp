@@ -73,9 +73,9 @@ void bulle(QWidget* w, const QString& texte) {
     // Qt reads a tip that looks like markup as rich text, and has no plain
     // format for tips: the text goes escaped into a paragraph that keeps its
     // blanks and line breaks, and stays on one line as a plain tip does.
-    const QString t =
-        texte.isEmpty() ? QString()
-                        : QStringLiteral("<p style='white-space:pre'>") + texte.toHtmlEscaped() + QStringLiteral("</p>");
+    const QString t = texte.isEmpty() ? QString()
+                                      : QStringLiteral("<p style='white-space:pre'>") +
+                                            texte.toHtmlEscaped() + QStringLiteral("</p>");
     if (w->toolTip() != t) w->setToolTip(t);
 }
 

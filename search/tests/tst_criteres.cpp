@@ -433,13 +433,12 @@ void TstCriteres::autres_noms() {
     QVERIFY(!r.ope_sav.charge);
     QVERIFY(r.liste_ope_sav.isEmpty());
 
-    // "Ok" and Enter without a name (or with blanks only) leave the dialog
-    // open; "Annuler" writes nothing.
+    // "Ok" and Enter without a name leave the dialog open; "Annuler"
+    // writes nothing.
     bool ouvert_apres_ok = false;
     b.fenetres.actions[Dialogue::f_ope_sav] << [&](Etat& x) {
-        f_ope_sav_fichname_Change(x, "  ");
-        f_ope_sav_bout_ok_Click(x);
         f_ope_sav_fichname_Change(x, "");
+        f_ope_sav_bout_ok_Click(x);
         f_ope_sav_fichname_KeyDown(x, 13);
         ouvert_apres_ok = b.fenetres.visibles.contains(Dialogue::f_ope_sav) && x.dial_ret == 0;
         f_ope_sav_fichname_Change(x, "autre");
@@ -479,8 +478,8 @@ void TstCriteres::autres_noms() {
 void TstCriteres::noms_refuses_data() {
     QTest::addColumn<bool>("ouvrir");
     QTest::addColumn<QString>("nom");
-    const QStringList noms{"..\\zz", "../../q", "x:y",  "a*b", "a?", "a|b",
-                           "<a>",    "a\"",     "a\tb", ".",   "..", "  .."};
+    const QStringList noms{"..\\zz", "../../q", "x:y", "a*b", "a?",   "a|b", "<a>",
+                           "a\"",    "a\tb",    ".",   "..",  "  ..", "  "};
     for (const bool ouvrir : {false, true})
         for (const QString& nom : noms)
             QTest::addRow("%s %s", ouvrir ? "ouvrir" : "enregistrer", qPrintable(nom)) << ouvrir << nom;

@@ -152,6 +152,8 @@ class TstFCrit : public QObject {
         QCOMPARE(f->windowTitle(), QString());
         QCOMPARE(controle<QLabel>(Dialogue::f_messag, "Label1")->text(),
                  QString("Aucune sélection  en cours ..."));
+        // Message windows show their text as it is, never as markup.
+        QCOMPARE(controle<QLabel>(Dialogue::f_messag, "Label1")->textFormat(), Qt::PlainText);
         QVERIFY(modal(Dialogue::f_messag, [&] {
             QTest::mouseClick(controle<QPushButton>(Dialogue::f_messag, "Command1"), Qt::LeftButton);
         }));
@@ -175,6 +177,7 @@ class TstFCrit : public QObject {
         const int dessins = m->dessins();
         QVERIFY(dessins >= 1);
         QCOMPARE(m->findChild<QLabel*>("Etiquette1")->text(), QString("Recherche en cours ..."));
+        QCOMPARE(m->findChild<QLabel*>("Etiquette1")->textFormat(), Qt::PlainText);
         QCOMPARE(m->size(), QSize(plateforme::px(7755), plateforme::px(4440)));
         const QPoint c = m->frameGeometry().center(), p = principale_->frameGeometry().center();
         QVERIFY(qAbs(c.x() - p.x()) <= 2 && qAbs(c.y() - p.y()) <= 2);

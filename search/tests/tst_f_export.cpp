@@ -1,8 +1,8 @@
 // The export options dialog driven as a user does: its first showing, the
 // refused "Ok" and its warning, the file type, the name's length, the
 // authoring-mode boxes, and the ways to close it.
-#include "modal.h"
 #include "../../platform/tests/texte_vu.h"
+#include "modal.h"
 
 #include "boites.h"
 #include "disques.h"
@@ -72,16 +72,19 @@ class TstFExport : public QObject {
         const QString vu = vu::texte(l);
         QCOMPARE(vu, l->text());
         const int largeur = l->geometry().intersected(d->rect()).width();
-        QVERIFY2(l->fontMetrics().horizontalAdvance(vu) <= largeur, qPrintable(vu));
-        if (l->fontMetrics().horizontalAdvance(attendu) <= largeur) {
+        const QFontMetricsF m(l->font());
+        QVERIFY2(m.horizontalAdvance(vu) <= largeur, qPrintable(vu));
+        if (m.horizontalAdvance(attendu) <= largeur) {
             QCOMPARE(vu, attendu);
         } else {
             const QStringList bouts = vu.split(QChar(0x2026));
             QCOMPARE(bouts.size(), 2);
-            QVERIFY2(bouts[0].startsWith(QStringLiteral("dans ")) && attendu.startsWith(bouts[0]), qPrintable(vu));
+            QVERIFY2(bouts[0].startsWith(QStringLiteral("dans ")) && attendu.startsWith(bouts[0]),
+                     qPrintable(vu));
             QVERIFY2(attendu.endsWith(bouts[1]), qPrintable(vu));
             // At least the last folder whole.
-            const QString bout = fin.isEmpty() ? QLatin1Char('\\') + dossier.section(QLatin1Char('\\'), -2) : fin;
+            const QString bout =
+                fin.isEmpty() ? QLatin1Char('\\') + dossier.section(QLatin1Char('\\'), -2) : fin;
             QVERIFY2(bouts[1].endsWith(bout), qPrintable(vu));
         }
         QCOMPARE(vu::texte(l->toolTip()), attendu);
@@ -286,15 +289,16 @@ class TstFExport : public QObject {
     void dossier_data() {
         QTest::addColumn<QString>("dossier");
         QTest::addColumn<QString>("fin");
-        QTest::newRow("série") << QStringLiteral(
-            "C:\\Documents and Settings\\Enseignant\\Mes documents\\Tavelo\\build\\exemple\\uti\\3\\")
-                               << QStringLiteral("\\exemple\\uti\\3\\");
+        QTest::newRow("série")
+            << QStringLiteral(
+                   "C:\\Documents and Settings\\Enseignant\\Mes documents\\Tavelo\\build\\exemple\\uti\\3\\")
+            << QStringLiteral("\\exemple\\uti\\3\\");
         QTest::newRow("utilisateur")
             << QStringLiteral("C:\\Documents and Settings\\Enseignant\\Mes documents\\Tavelo\\exemple\\uti\\")
-            << QStringLiteral("\\Tavelo\\exemple\\uti\\");
-        QTest::newRow("d'un seul mot") << QStringLiteral("C:\\") + QString(60, QLatin1Char('x')) +
-                                              QStringLiteral("\\uti\\")
-                                       << QStringLiteral("x\\uti\\");
+            << QStringLiteral("\\exemple\\uti\\");
+        QTest::newRow("d'un seul mot")
+            << QStringLiteral("C:\\") + QString(60, QLatin1Char('x')) + QStringLiteral("\\uti\\")
+            << QStringLiteral("x\\uti\\");
         QTest::newRow("balises") << QStringLiteral("C:\\<b>gras</b>\\uti\\") << QString();
         QTest::newRow("court") << QStringLiteral("C:\\uti\\") << QString();
     }

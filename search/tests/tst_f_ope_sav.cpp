@@ -2,7 +2,9 @@
 // preview of a clicked file with the nomenclature warning, the name field,
 // Enter, "Ok" refused, Escape, and saving with the list greyed.
 #include "../../base/tests/jeu_listes.h"
+#include "../../platform/tests/texte_vu.h"
 
+#include "boites.h"
 #include "criteres.h"
 #include "etat_recherche.h"
 #include "f_ope_sav.h"
@@ -27,7 +29,12 @@ namespace {
 
 struct IhmMessages : jeu::IhmTemoin {
     QStringList messages;
-    void message(const QString& texte, int, const QString&) override { messages << texte; }
+    // The program's own message box, as the main window shows it.
+    bool boites = false;
+    void message(const QString& texte, int code, const QString& titre) override {
+        messages << texte;
+        if (boites) plateforme::boite_message(nullptr, texte, code, titre);
+    }
 };
 
 QByteArray paire(const char* a, const char* b) {
@@ -98,6 +105,7 @@ class TstFOpeSav : public QObject {
         Etat& e = b_->etat;
         e.ihm = &boites_;
         boites_.messages.clear();
+        boites_.boites = false;
         e.ext_sav = QStringLiteral(".crt");
         b_->demarrer();
         principale_ = std::make_unique<QWidget>();
@@ -281,6 +289,56 @@ class TstFOpeSav : public QObject {
         QCOMPARE(QDir(b_->hote("uti")).entryList(QDir::Files | QDir::Hidden), QStringList{"zz.crt"});
         QVERIFY(!QFileInfo::exists(b_->hote("zz.crt")));
         QVERIFY(!QFileInfo::exists(b_->hote("...crt")));
+    }
+
+    // A typed name that looks like markup, or of blanks only: the message
+    // shows it as typed, with the whole of its text, and the dialog stays
+    // open with the name.
+    void nom_montre_tel_quel_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("a<b") << QStringLiteral("a<b");
+        QTest::newRow("<h1>XY") << QStringLiteral("<h1>XY");
+        QTest::newRow("a<b>c") << QStringLiteral("a<b>c");
+        QTest::newRow("blancs") << QStringLiteral("   ");
+        QTest::newRow("un blanc") << QStringLiteral(" ");
+    }
+    void nom_montre_tel_quel() {
+        QFETCH(QString, nom);
+        Etat& e = b_->etat;
+        boites_.boites = true;
+        b_->marquer({4});
+        remp_liste_sel(e);
+        bool fini = false;
+        pendant([&](f_ope_sav& d) {
+            auto* fichname = enfant<QLineEdit>(d, "fichname");
+            QTest::keyClicks(fichname, nom);
+            QCOMPARE(fichname->text(), nom);
+            const QString refus =
+                QStringLiteral("Le nom de fichier « ") + nom +
+                QStringLiteral(" » ne convient pas : il ne peut être vide ni fait seulement de "
+                               "points ou de blancs, ni contenir de caractère de contrôle ni "
+                               "\\ / : * ? \" < > |");
+            for (const bool entree : {false, true}) {
+                vu::BoiteAttendue boite;
+                if (entree)
+                    QTest::keyClick(fichname, Qt::Key_Return);
+                else
+                    QTest::mouseClick(enfant<QPushButton>(d, "bout_ok"), Qt::LeftButton);
+                QCOMPARE(boite.vues, 1);
+                QCOMPARE(boite.montre, refus);
+                QCOMPARE(boite.format, Qt::PlainText);
+                QVERIFY(d.isVisible());
+                QCOMPARE(fichname->text(), nom);
+            }
+            QTest::keyClick(&d, Qt::Key_Escape);
+            QVERIFY(!d.isVisible());
+            fini = true;
+        });
+        sauve_crit(e, 5);
+        QVERIFY(fini);
+        QCOMPARE(e.dial_ret, qint16(0));
+        // Nothing written.
+        QCOMPARE(QDir(b_->dir.path()).entryList({"*.crt"}, QDir::Files).size(), 5);
     }
 
     // A listed file whose name leads out of the user folder (this host lets

@@ -1,6 +1,8 @@
 #include "f_export.h"
 
+#include "boites.h"
 #include "controles.h"
+#include "erreur.h"
 #include "etat.h"
 #include "etat_recherche.h"
 #include "export_dialogue.h"
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <type_traits>
 
 using plateforme::couleur;
 using plateforme::police;
@@ -44,6 +47,8 @@ template <typename W> W* controle(QWidget* parent, const QString& nom, const QRe
     w->setObjectName(nom);
     w->setGeometry(r);
     w->setFont(police_design());
+    // A folder that looks like markup shows as it is.
+    if constexpr (std::is_same_v<W, QLabel>) w->setTextFormat(Qt::PlainText);
     return w;
 }
 
@@ -188,9 +193,13 @@ void f_export::rafraichir() {
         exp_name_->setText(r.exp.exp_name);
     }
     texte(ext_, r.exp.ext);
-    texte(Label3_, r.Label3);
-    // A long folder does not fit the label: the whole of it in its tip.
-    Label3_->setToolTip(r.Label3);
+    // A long folder is cut in its middle, as the failure messages cut a
+    // path, so that its end, the folder the file goes to (the user folder
+    // or a series' own), stays in sight; the label runs a little past the
+    // window's edge. The whole of it in the label's tip.
+    const int largeur = Label3_->geometry().intersected(rect()).width();
+    texte(Label3_, Label3_->fontMetrics().elidedText(detail_lisible(r.Label3), Qt::ElideMiddle, largeur));
+    plateforme::bulle(Label3_, r.Label3);
     avertiss_->setVisible(r.avertiss);
 }
 

@@ -30,6 +30,7 @@ f_mess::f_mess(Etat& etat, QWidget* principale) : QDialog(principale), etat_(eta
     Etiquette1_->setGeometry(rect_twips(1575, 1590, 4605, 465));
     Etiquette1_->setFont(police(QStringLiteral("MS Sans Serif"), 12, true));
     Etiquette1_->setAlignment(Qt::AlignCenter);
+    Etiquette1_->setTextFormat(Qt::PlainText);
     plateforme::couleurs(Etiquette1_, BLANC, 0x00C000);
     centrer();
 }

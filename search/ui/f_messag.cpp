@@ -26,6 +26,7 @@ f_messag::f_messag(Etat& etat, QWidget* principale)
     Label1_->setGeometry(rect_twips(120, 120, 6435, 855));
     Label1_->setFont(police(QStringLiteral("MS Sans Serif"), 8.25, true));
     Label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1_->setTextFormat(Qt::PlainText);
     Label1_->installEventFilter(this);
 
     Command1_ = new QPushButton(QStringLiteral("Ok"), this);

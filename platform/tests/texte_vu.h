@@ -1,0 +1,62 @@
+#pragma once
+// What a label, a message box or a tool tip shows of its text. Qt reads a
+// text that looks like markup ("a<b>c", "<h1>XY", "a&lt;b") as rich text
+// unless the label is told it is plain: the user then sees the markup's
+// result, not the text.
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTextDocument>
+#include <QTimer>
+
+namespace vu {
+
+// The text as shown in the given format; a tool tip is read as AutoText.
+inline QString texte(const QString& t, Qt::TextFormat format = Qt::AutoText) {
+    const bool riche = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(t));
+    if (!riche) return t;
+    QTextDocument d;
+    d.setHtml(t);
+    return d.toPlainText();
+}
+
+// A label with a buddy takes "&x" for the buddy's shortcut: it shows "x".
+inline QString texte(const QLabel* l) {
+    if (!l) return QString();
+    const QString t = texte(l->text(), l->textFormat());
+    if (!l->buddy()) return t;
+    QString r;
+    for (qsizetype i = 0; i < t.size(); ++i)
+        r += t[i] == QLatin1Char('&') && i + 1 < t.size() ? t[++i] : t[i];
+    return r;
+}
+
+// The message box that shows next, inside whatever modal loop runs: its
+// format and what it shows are noted, then it is closed with "Ok".
+class BoiteAttendue {
+  public:
+    BoiteAttendue() {
+        t_.setInterval(5);
+        QObject::connect(&t_, &QTimer::timeout, [this] {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!b || !b->isVisible()) return;
+            t_.stop();
+            ++vues;
+            const auto* l = b->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            format = l ? l->textFormat() : Qt::AutoText;
+            brut = l ? l->text() : QString();
+            montre = texte(l);
+            b->accept();
+        });
+        t_.start();
+    }
+    int vues = 0;
+    Qt::TextFormat format = Qt::AutoText;
+    QString brut;
+    QString montre;
+
+  private:
+    QTimer t_;
+};
+
+} // namespace vu
