@@ -121,14 +121,15 @@ void aff_photo(Etat& etat) {
         // The same failures met while loading it (the file gone or made
         // unreadable since, a read error on the disc) are failed tries too.
         if (err == ERR_FICHIER_ABSENT || err == ERR_ACCES || err == ERR_CHEMIN) continue;
-        if (err == 0) {
-            p.photo = hote;
-        } else {
-            p.photo.clear();
-            etat.ihm->message(texte_erreur(err), MB_CRITIQUE, QStringLiteral("Erreur"));
-        }
+        p.photo = err == 0 ? hote : QString();
         // Only nine captions: a photograph beyond them has none.
         p.legend = (k >= 1 && k <= PHOTOS_MAX) ? etat.rec_obs.legende[size_t(k)] : QString();
+        if (err != 0) {
+            // Shown before the message: the counter and the caption name
+            // the photograph it is about.
+            etat.ihm->rafraichir(Zone::Photo);
+            etat.ihm->message(texte_erreur(err), MB_CRITIQUE, QStringLiteral("Erreur"));
+        }
         break;
     }
     etat.ihm->rafraichir(Zone::Photo);

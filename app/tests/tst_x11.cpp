@@ -1,11 +1,13 @@
 // What only a real window system shows, on an X server with a window
 // manager that the test starts itself (it is skipped where Xvfb or openbox
 // is missing): where the main window's frame lands at each start, the
-// progress window drawn before the search that follows it, and the title bars
-// of the windows without a caption.
+// progress window drawn before the search that follows it, the title bars
+// of the windows without a caption, and the photo box and its button as a
+// message about a photograph shows.
 #include "../../base/tests/jeu_complet.h"
 #include "demarrage.h"
 #include "f_MDI.h"
+#include "f_com_fich.h"
 #include "f_mess.h"
 #include "fenetres_recherche.h"
 #include "session_x.h"
@@ -13,6 +15,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -164,6 +168,86 @@ class TstX11 : public QObject {
         }
         messag->hide();
         p.fenetres->f_mess(false);
+    }
+
+    // ">" on a photograph that is no picture: when the message shows, the
+    // counter and the caption are drawn with the new photograph's, and the
+    // button is drawn up; the release the message took leaves it up after.
+    void photo_illisible_compteur_et_bouton() {
+        Programme p;
+        QVERIFY(Main(p, QString()));
+        QVERIFY(geree(p.mdi.get()));
+        Etat& e = p.etat;
+        QDir().mkpath(dir_->chemin(QStringLiteral("photos/1")));
+        QImage image(120, 160, QImage::Format_RGB32);
+        image.fill(QColor(0x40, 0x90, 0x30));
+        QVERIFY(image.save(dir_->chemin(QStringLiteral("photos/1/0001_1.jpg")), "JPG"));
+        jeu_complet::ecrire(dir_->chemin(QStringLiteral("photos/1/0001_2.jpg")), "pas une image");
+        e.rep_ima2 = jeu_complet::win(dir_->chemin(QStringLiteral("photos"))) + QStringLiteral("\\");
+        e.rec_esp.num_fiche = 1;
+        e.rec_esp.nb_photo = 2;
+        e.rec_obs.legende[1] = QStringLiteral("Vue d'ensemble");
+        e.rec_obs.legende[2] = QStringLiteral("Détail de la fleur");
+        QWindow* fenetre = p.mdi->windowHandle();
+        auto centre = [&](QWidget* w) { return w->mapTo(p.mdi.get(), w->rect().center()); };
+        auto* photo = p.mdi->findChild<QPushButton*>(QStringLiteral("bout1_6"));
+        QVERIFY(photo);
+        QTest::mouseClick(fenetre, Qt::LeftButton, {}, centre(photo));
+        f_com_fich* panneau = p.mdi->panneau();
+        auto* aff3 = panneau->findChild<QLabel*>(QStringLiteral("aff3"));
+        auto* legend = panneau->findChild<QLabel*>(QStringLiteral("legend"));
+        auto* suivante = panneau->findChild<QPushButton*>(QStringLiteral("bout3_2"));
+        QTRY_COMPARE(aff3->text(), QStringLiteral(" 1 / 2"));
+        QTest::qWait(100);
+
+        // What the screen shows of a label, against what the label draws now.
+        auto a_l_ecran = [&](QWidget* w) {
+            const QImage voulu = w->grab().toImage();
+            const QPoint o = x_.origine(id(p.mdi.get())) + w->mapTo(p.mdi.get(), QPoint(0, 0));
+            return QGuiApplication::primaryScreen()
+                       ->grabWindow(0, o.x(), o.y(), w->width(), w->height())
+                       .toImage()
+                       .convertToFormat(voulu.format()) == voulu;
+        };
+        struct {
+            bool vu = false, compteur_dessine = false, legende_dessinee = false, enfonce = true;
+            QString aff3, legend, texte;
+        } pendant;
+        QTimer guet;
+        guet.setInterval(10);
+        connect(&guet, &QTimer::timeout, this, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite || !boite->isVisible() || pendant.vu) return;
+            pendant.vu = true;
+            if (!QTest::qWaitForWindowExposed(boite)) return;
+            pendant.texte = boite->text();
+            pendant.aff3 = aff3->text();
+            pendant.legend = legend->text();
+            pendant.compteur_dessine = a_l_ecran(aff3);
+            pendant.legende_dessinee = a_l_ecran(legend);
+            pendant.enfonce = suivante->isDown();
+            // The user lets the mouse button go while the message is up.
+            QTest::mouseRelease(fenetre, Qt::LeftButton, {}, centre(suivante));
+            boite->accept();
+        });
+        guet.start();
+        QTest::mousePress(fenetre, Qt::LeftButton, {}, centre(suivante));
+        guet.stop();
+        QVERIFY(pendant.vu);
+        QCOMPARE(pendant.texte, QStringLiteral("Une erreur N° 481 s'est produite"));
+        QCOMPARE(pendant.aff3, QStringLiteral(" 2 / 2"));
+        QCOMPARE(pendant.legend, QStringLiteral("Détail de la fleur"));
+        QVERIFY(pendant.compteur_dessine);
+        QVERIFY(pendant.legende_dessinee);
+        QVERIFY(!pendant.enfonce);
+        QVERIFY(!suivante->isDown());
+        QTest::qWait(100);
+        QVERIFY(!suivante->isDown());
+
+        // The next press steps on, to the first photograph, and leaves the button up.
+        QTest::mouseClick(fenetre, Qt::LeftButton, {}, centre(suivante));
+        QTRY_COMPARE(aff3->text(), QStringLiteral(" 1 / 2"));
+        QVERIFY(!suivante->isDown());
     }
 };
 

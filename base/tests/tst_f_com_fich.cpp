@@ -22,10 +22,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -34,11 +36,34 @@ class IhmPanneau : public Ihm {
   public:
     f_com_fich* panneau = nullptr;
     QStringList messages;
+    // With modale, a message is a modal box, as the program shows it; what
+    // is on the panel while it shows is noted, then pendant runs (the user's
+    // hand while the box is up) and the box is closed.
+    bool modale = false;
+    std::function<void()> pendant;
+    struct Vu {
+        QString aff3, legend;
+        bool bouton_enfonce = false;
+    };
+    QList<Vu> vus;
     void rafraichir(Zone z, int page) override {
         if (panneau && (z == Zone::Panneau || z == Zone::Liste || z == Zone::Photo))
             panneau->rafraichir(z, page);
     }
-    void message(const QString& texte, int, const QString&) override { messages << texte; }
+    void message(const QString& texte, int, const QString&) override {
+        messages << texte;
+        if (!modale || !panneau) return;
+        QMessageBox boite(QMessageBox::Critical, QStringLiteral("Erreur"), texte, QMessageBox::Ok, panneau);
+        QTimer::singleShot(0, &boite, [&] {
+            Vu v{panneau->findChild<QLabel*>("aff3")->text(), panneau->findChild<QLabel*>("legend")->text()};
+            for (auto* b : panneau->findChildren<QPushButton*>())
+                v.bouton_enfonce = v.bouton_enfonce || b->isDown();
+            vus << v;
+            if (pendant) pendant();
+            boite.accept();
+        });
+        boite.exec();
+    }
     int charger_photo(const QString& chemin) override { return panneau ? panneau->charger_photo(chemin) : 0; }
     void focus_liste(int page) override {
         if (panneau) panneau->focus_liste(page);
@@ -290,6 +315,37 @@ class TestComFich : public QObject {
         QCOMPARE(ihm.messages, QStringList{QStringLiteral("Une erreur N° 481 s'est produite")});
         QVERIFY(panneau->image_photo().isNull());
         QCOMPARE(label("aff3")->text(), QStringLiteral(" 1 / 1"));
+    }
+
+    // A photograph that is no picture, reached with ">": the counter and the
+    // caption name it when the message shows, and the button, whose release
+    // the message took, is not left drawn down. The press goes through the
+    // window, as the user's does.
+    void message_apres_le_compteur() {
+        montrer_plante(1);
+        ecrire(ima2 + "/1/0003_2.jpg", "pas une image");
+        ihm.modale = true;
+        QWindow* fenetre = panneau->windowHandle();
+        auto centre = [&](int i) { return bouton(i)->mapTo(panneau.get(), bouton(i)->rect().center()); };
+        ihm.pendant = [&] { QTest::mouseRelease(fenetre, Qt::LeftButton, {}, centre(2)); };
+        QTest::mousePress(fenetre, Qt::LeftButton, {}, centre(2));
+        QCOMPARE(ihm.messages, QStringList{QStringLiteral("Une erreur N° 481 s'est produite")});
+        QCOMPARE(ihm.vus.size(), 1);
+        QCOMPARE(ihm.vus[0].aff3, QStringLiteral(" 2 / 3"));
+        QCOMPARE(ihm.vus[0].legend, QStringLiteral("Massif en juillet, vue 2"));
+        QVERIFY(!ihm.vus[0].bouton_enfonce);
+        QVERIFY(!bouton(2)->isDown());
+        QTest::qWait(20);
+        QVERIFY(!bouton(2)->isDown());
+        QVERIFY(panneau->image_photo().isNull());
+
+        // The next click acts as ever, and leaves its button up.
+        QTest::mouseClick(fenetre, Qt::LeftButton, {}, centre(2));
+        QCOMPARE(label("aff3")->text(), QStringLiteral(" 3 / 3"));
+        QVERIFY(!panneau->image_photo().isNull());
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!bouton(i)->isDown());
+        QCOMPARE(ihm.messages.size(), 1);
     }
 
     // What loading a picture reports: a file that cannot be read is told

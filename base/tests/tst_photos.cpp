@@ -17,6 +17,9 @@ struct Message {
     QString texte;
     int code;
     QString titre;
+    // What the photo box was last asked to show before the message came:
+    // its counter and its caption.
+    QString aff3, legend;
 };
 
 // Records what the logic asks of the windows.
@@ -28,14 +31,24 @@ class IhmTest : public Ihm {
     QMap<QString, int> echecs; // paths that fail to load, with their number
     QList<Zone> zones;
     int copies = 0;
+    const Etat* etat = nullptr;
+    QString aff3_montre, legend_montree;
 
-    void message(const QString& t, int c, const QString& ti) override { messages.append({t, c, ti}); }
+    void message(const QString& t, int c, const QString& ti) override {
+        messages.append({t, c, ti, aff3_montre, legend_montree});
+    }
     int charger_photo(const QString& chemin) override {
         charges << chemin;
         if (echecs.contains(QDir::cleanPath(chemin))) return echecs.value(QDir::cleanPath(chemin));
         return illisibles.contains(chemin) ? 481 : 0;
     }
-    void rafraichir(Zone z, int) override { zones << z; }
+    void rafraichir(Zone z, int) override {
+        zones << z;
+        if (etat && z == Zone::Photo) {
+            aff3_montre = etat->panneau.aff3;
+            legend_montree = etat->panneau.legend;
+        }
+    }
     void copier_photo() override { ++copies; }
     // The last picture loaded, or "" when the last call cleared it.
     QString derniere() const { return charges.isEmpty() ? QString() : charges.last(); }
@@ -80,6 +93,7 @@ class TestPhotos : public QObject {
         ihm = IhmTest();
         etat = std::make_unique<Etat>();
         etat->ihm = &ihm;
+        ihm.etat = etat.get();
         ima2 = tmp.path() + "/ima2_" + QString::number(QRandomGenerator::global()->generate());
         cd = tmp.path() + "/cd_" + QString::number(QRandomGenerator::global()->generate());
         QDir().mkpath(ima2);
@@ -167,6 +181,7 @@ class TestPhotos : public QObject {
 
     void photo_illisible() {
         plante(3, 2);
+        etat->panneau.aff3 = QStringLiteral(" 2 / 2");
         etat->panneau.legend = QStringLiteral("ancienne");
         ecrire(dans_ima2("1/0003_1.jpg"), "ceci n'est pas une image");
         ihm.illisibles << QDir::cleanPath(dans_ima2("1/0003_1.jpg"));
@@ -177,6 +192,9 @@ class TestPhotos : public QObject {
         QCOMPARE(ihm.messages[0].texte, QStringLiteral("Une erreur N° 481 s'est produite"));
         QCOMPARE(ihm.messages[0].code, 16);
         QCOMPARE(ihm.messages[0].titre, QStringLiteral("Erreur"));
+        // The photo box names the photograph the message is about before it shows.
+        QCOMPARE(ihm.messages[0].aff3, QStringLiteral(" 1 / 2"));
+        QCOMPARE(ihm.messages[0].legend, etat->rec_obs.legende[1]);
         // The remaining steps still run; nothing is shown as loaded.
         QCOMPARE(etat->panneau.legend, etat->rec_obs.legende[1]);
         QVERIFY(etat->panneau.photo.isEmpty());

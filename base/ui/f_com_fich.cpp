@@ -300,9 +300,24 @@ bool f_com_fich::eventFilter(QObject* objet, QEvent* e) {
             auto* m = static_cast<QMouseEvent*>(e);
             const int bouton = plateforme::code_bouton(m->button());
             const int shift = plateforme::etat_shift(m->modifiers());
+            const int blocages = blocages_;
             gardien(etat_, [&] { bout3_MouseDown(etat_, i, bouton, shift); });
+            // A message shown by the press took the release of the mouse
+            // button: the button does not take the press either, or it
+            // would stay drawn down until the next click.
+            if (blocages_ != blocages) {
+                bout3_[i]->setDown(false);
+                return true;
+            }
         } else if (e->type() == QEvent::MouseMove) {
             gardien(etat_, [&] { bout3_MouseMove(etat_, i); });
+        } else if (e->type() == QEvent::WindowBlocked) {
+            // A modal window over the panel: no button is left drawn down under it.
+            ++blocages_;
+            if (bout3_[i]->isDown()) {
+                bout3_[i]->setDown(false);
+                bout3_[i]->repaint();
+            }
         }
         return false;
     }
@@ -379,9 +394,17 @@ void f_com_fich::montrer_boites() {
 
 void f_com_fich::montrer_photo() {
     const Panneau& p = etat_.panneau;
-    aff3_->setText(p.aff3);
+    // The counter and the caption are drawn at once: a message about the
+    // photograph may follow, and it waits for no event.
+    if (aff3_->text() != p.aff3) {
+        aff3_->setText(p.aff3);
+        aff3_->repaint();
+    }
     // The caption is stored with its blanks; it is shown centred.
-    legend_->setText(p.legend.trimmed());
+    if (legend_->text() != p.legend.trimmed()) {
+        legend_->setText(p.legend.trimmed());
+        legend_->repaint();
+    }
     bout3_[2]->setText(p.bout3_2);
     if (p.photo != charge_) charger_photo(p.photo);
 }

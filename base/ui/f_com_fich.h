@@ -90,4 +90,5 @@ class f_com_fich : public QWidget {
     std::array<QLabel*, 3> l_obs_{}; // 1, 2
     f_zoom* zoom_ = nullptr;
     QString charge_; // host path of the picture in the photo control
+    int blocages_ = 0; // modal windows opened over the photo buttons
 };
