@@ -2,16 +2,18 @@
 // manager that the test starts itself (it is skipped where Xvfb or openbox
 // is missing): where the main window's frame lands at each start, the
 // progress window drawn before the search that follows it, the title bars
-// of the windows without a caption, and the photo box and its button as a
-// message about a photograph shows.
+// of the windows without a caption, the credits inside the main window, and
+// the photo box and its button as a message about a photograph shows.
 #include "../../base/tests/jeu_complet.h"
 #include "demarrage.h"
 #include "f_MDI.h"
 #include "f_com_fich.h"
 #include "f_mess.h"
 #include "fenetres_recherche.h"
+#include "gene.h"
 #include "session_x.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -168,6 +170,55 @@ class TstX11 : public QObject {
         }
         messag->hide();
         p.fenetres->f_mess(false);
+    }
+
+    // "A propos ..." shows the credits inside the main window: the whole of
+    // them, with their frame when the window manager gives them one, lies
+    // within the main window's frame, and they are drawn there, over the
+    // sheet.
+    void credits_dans_la_principale() {
+        Programme p;
+        QVERIFY(Main(p, QString()));
+        QVERIFY(geree(p.mdi.get()));
+        // The program knows where its main window stands, as when the user
+        // comes to the menu.
+        QTRY_COMPARE(p.mdi->mapToGlobal(QPoint(0, 0)), x_.origine(id(p.mdi.get())));
+        p.mdi->entree(5, 2)->trigger();
+        gene* g = p.mdi->credits();
+        QVERIFY(g);
+        QTRY_VERIFY(g->isVisible());
+        QRect credits;
+        if (g->isWindow()) {
+            QVERIFY(geree(g));
+            credits = x_.geometrie(x_.cadre(id(g)));
+        } else {
+            credits = QRect(x_.origine(id(p.mdi.get())) + g->mapTo(p.mdi.get(), QPoint(0, 0)), g->size());
+        }
+        const QRect principale = x_.geometrie(x_.cadre(id(p.mdi.get())));
+        QVERIFY2(principale.contains(credits),
+                 qPrintable(QStringLiteral("credits %1,%2 %3x%4 outside the main window %5,%6 %7x%8")
+                                .arg(credits.x())
+                                .arg(credits.y())
+                                .arg(credits.width())
+                                .arg(credits.height())
+                                .arg(principale.x())
+                                .arg(principale.y())
+                                .arg(principale.width())
+                                .arg(principale.height())));
+        // On the screen, the place of the first page's title shows the title.
+        g->terminer_frappe();
+        auto* titre = g->findChild<QLabel*>(QStringLiteral("texte_0"));
+        QVERIFY(titre);
+        const QImage voulu = g->grab(QRect(titre->mapTo(g, QPoint(0, 0)), titre->size())).toImage();
+        const QPoint o = credits.topLeft() + titre->mapTo(g, QPoint(0, 0)) +
+                         (g->isWindow() ? g->geometry().topLeft() - g->frameGeometry().topLeft() : QPoint());
+        QTRY_COMPARE(QGuiApplication::primaryScreen()
+                         ->grabWindow(0, o.x(), o.y(), titre->width(), titre->height())
+                         .toImage()
+                         .convertToFormat(voulu.format()),
+                     voulu);
+        g->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        QVERIFY(!g->isVisible());
     }
 
     // ">" on a photograph that is no picture: when the message shows, the

@@ -1,6 +1,6 @@
 // The credits window driven directly: texts copied from the hidden labels,
 // the page switch, the typing of page 1 at each activation, "Ok", and its
-// place over the main window.
+// place inside the main window.
 #include "credits.h"
 #include "etat.h"
 #include "gene.h"
@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -17,15 +18,23 @@
 
 namespace {
 
-// A stand-in for the main window: a fixed inner area under a title.
+// A stand-in for the main window: a fixed inner area under a title, which
+// holds other child windows, one that takes the focus and one that does not.
 struct Principale {
     QMainWindow fenetre;
     QWidget* interieur = new QWidget;
+    QLineEdit* autre = new QLineEdit(interieur);
+    QLabel* sans_focus = new QLabel(QStringLiteral("fiche"), interieur);
     Principale() {
         interieur->setFixedSize(632, 434);
+        autre->setGeometry(0, 0, 632, 217);
+        sans_focus->setGeometry(0, 217, 632, 217);
         fenetre.setCentralWidget(interieur);
         fenetre.move(50, 40);
         fenetre.show();
+    }
+    void clic(QWidget* w, QPoint pos) {
+        QTest::mouseClick(fenetre.windowHandle(), Qt::LeftButton, {}, w->mapTo(&fenetre, pos));
     }
 };
 
@@ -70,6 +79,7 @@ class TestGene : public QObject {
     void barre_a_la_souris();
     void retour_apres_masquage();
     void retour_depuis_autre_fenetre();
+    void fenetre_a_part_activee();
     void ok_masque();
     void place_dans_la_principale();
     void dessins();
@@ -237,8 +247,51 @@ void TestGene::retour_apres_masquage() {
 }
 
 void TestGene::retour_depuis_autre_fenetre() {
+    // Another child window of the main window, then back to the credits
+    // with a click: an activation.
     Principale p;
+    QVERIFY(QTest::qWaitForWindowActive(&p.fenetre));
     gene g(etat, p.interieur);
+    g.montrer();
+    QVERIFY(g.isAncestorOf(QApplication::focusWidget()) || g.hasFocus());
+    g.terminer_frappe();
+    auto* barre = g.findChild<QScrollBar*>("VScroll1");
+    barre->setValue(5);
+
+    // The strip of the other window the credits leave uncovered.
+    p.clic(p.autre, QPoint(p.autre->width() - 2, 200));
+    QTRY_VERIFY(p.autre->hasFocus());
+    QCOMPARE(barre->value(), 5);
+    p.clic(&g, QPoint(300, 300));
+    QVERIFY(g.hasFocus());
+    QCOMPARE(barre->value(), 0);
+    QCOMPARE(pages_visibles(&g), QList<int>{0});
+    QVERIFY(g.frappe_en_cours());
+    g.terminer_frappe();
+    QCOMPARE(texte(&g, 0), texte_credits(data(&g, 0)));
+
+    // Clicks within the credits are no new activation.
+    barre->setValue(5);
+    p.clic(&g, QPoint(300, 300));
+    QCOMPARE(barre->value(), 5);
+
+    // A click on another child window that takes no focus leaves the
+    // credits too: coming back with a click on the bar is an activation,
+    // before the click moves the bar.
+    p.clic(p.sans_focus, QPoint(p.sans_focus->width() - 2, 100));
+    QVERIFY(g.hasFocus());
+    QCOMPARE(barre->value(), 5);
+    p.clic(barre, QPoint(barre->width() / 2, barre->height() - 4));
+    QCOMPARE(barre->value(), 1);
+    QCOMPARE(pages_visibles(&g), QList<int>{1});
+    QCOMPARE(texte(&g, 1), texte_credits(data(&g, 1)));
+}
+
+void TestGene::fenetre_a_part_activee() {
+    // Without a main window it is a window of its own, which the window
+    // system activates.
+    Principale p;
+    gene g(etat, nullptr);
     g.montrer();
     QVERIFY(QTest::qWaitForWindowActive(&g));
     g.terminer_frappe();
@@ -274,12 +327,29 @@ void TestGene::place_dans_la_principale() {
     Principale p;
     gene g(etat, p.interieur);
     g.montrer();
-    const QPoint origine = p.interieur->mapToGlobal(QPoint(0, 0));
-    QCOMPARE(g.pos(), origine);
+    // A child of the inner area, at its top left corner, whole within it,
+    // over the other child windows.
+    QVERIFY(!g.isWindow());
+    QCOMPARE(g.pos(), QPoint(0, 0));
+    QVERIFY(p.interieur->rect().contains(g.geometry()));
+    for (const QPoint pt : {QPoint(5, 5), p.interieur->rect().center(), QPoint(620, 428)}) {
+        QWidget* dessus = p.interieur->childAt(pt);
+        QVERIFY(dessus == &g || g.isAncestorOf(dessus));
+    }
+    // Its caption on its own strip, above the client area.
+    auto* legende = g.findChild<QLabel*>("legende");
+    QVERIFY(legende && legende->isVisible());
+    QCOMPARE(legende->text(), QString("A Propos"));
+    auto* client = g.findChild<QWidget*>("client");
+    QVERIFY(client->geometry().top() >= legende->geometry().bottom());
+    QCOMPARE(client->size(), QSize(625, 421));
+    QVERIFY(g.rect().contains(client->geometry()));
+
     // The main window moves: the credits go with it.
+    const QPoint origine = g.mapToGlobal(QPoint(0, 0));
     p.fenetre.move(p.fenetre.pos() + QPoint(30, 20));
-    QTRY_COMPARE(p.interieur->mapToGlobal(QPoint(0, 0)), origine + QPoint(30, 20));
-    QTRY_COMPARE(g.pos(), origine + QPoint(30, 20));
+    QTRY_COMPARE(g.mapToGlobal(QPoint(0, 0)), origine + QPoint(30, 20));
+    QCOMPARE(g.pos(), QPoint(0, 0));
 }
 
 void TestGene::dessins() {

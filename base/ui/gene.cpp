@@ -8,7 +8,7 @@
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QLabel>
-#include <QMoveEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
@@ -28,11 +28,14 @@ using plateforme::rect_twips;
 constexpr int NB_PAGES = 8;
 constexpr int NB_TEXTES = 15;
 constexpr int LARGEUR_CLIENT = 9375;
-constexpr int HAUTEUR_CLIENT = 6375;
+// Down to the bottom of the pages and of "Ok": with the caption strip and
+// the border, the window then fits the main window's inner area (6510).
+constexpr int HAUTEUR_CLIENT = 6315;
 
 constexpr quint32 FOND = 0xEEF7FA; // cream
 constexpr quint32 VERT_TITRE = 0x1F5A2C;
 constexpr quint32 ENCRE = 0x202020;
+constexpr quint32 BLANC = 0xFFFFFF;
 
 // The hidden texts: "|" marks a line break.
 const char* const TEXTES[NB_TEXTES] = {
@@ -159,17 +162,39 @@ void appliquer_style(QLabel* l, Style s) {
 
 } // namespace
 
-gene::gene(Etat& etat, QWidget* parent) : QWidget(parent, Qt::Tool), etat_(etat) {
+gene::gene(Etat& etat, QWidget* parent) : QWidget(parent), etat_(etat) {
     charger_images();
     setWindowTitle(QStringLiteral("A Propos"));
-    setFixedSize(plateforme::px(LARGEUR_CLIENT), plateforme::px(HAUTEUR_CLIENT));
+    // Inside the main window no window manager draws a frame: the window
+    // has its own, a border and a caption strip above its client area.
+    const QSize client(plateforme::px(LARGEUR_CLIENT), plateforme::px(HAUTEUR_CLIENT));
+    setFixedSize(client + QSize(2 * BORD, HAUTEUR_LEGENDE + BORD));
     setAutoFillBackground(true);
-    QPalette pal = palette();
+    QPalette cadre = palette();
+    cadre.setColor(QPalette::Window, couleur(VERT_TITRE));
+    setPalette(cadre);
+    // A click anywhere on it makes it the active child window.
+    setFocusPolicy(Qt::ClickFocus);
+
+    legende_ = new QLabel(windowTitle(), this);
+    legende_->setObjectName(QStringLiteral("legende"));
+    legende_->setGeometry(BORD + 4, 0, client.width() - 4, HAUTEUR_LEGENDE);
+    legende_->setFont(police("MS Sans Serif", 7, true));
+    legende_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette titre = legende_->palette();
+    titre.setColor(QPalette::WindowText, couleur(BLANC));
+    legende_->setPalette(titre);
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setGeometry(QRect(QPoint(BORD, HAUTEUR_LEGENDE), client));
+    client_->setAutoFillBackground(true);
+    QPalette pal = client_->palette();
     pal.setColor(QPalette::Window, couleur(FOND));
-    setPalette(pal);
+    client_->setPalette(pal);
 
     for (int v = 0; v < NB_PAGES; ++v) {
-        auto* f = new QGroupBox(this);
+        auto* f = new QGroupBox(client_);
         f->setObjectName(QStringLiteral("Frame1_%1").arg(v));
         f->setGeometry(rect_twips(0, 60, 8775, 6255));
         f->setFont(police("MS Sans Serif", 8));
@@ -182,7 +207,7 @@ gene::gene(Etat& etat, QWidget* parent) : QWidget(parent, Qt::Tool), etat_(etat)
         t->setGeometry(rect_twips(p.gauche, p.haut, p.largeur, p.hauteur));
         appliquer_style(t, p.style);
         texte_[p.index] = t;
-        auto* d = new QLabel(QString::fromUtf8(TEXTES[p.index]), this);
+        auto* d = new QLabel(QString::fromUtf8(TEXTES[p.index]), client_);
         d->setObjectName(QStringLiteral("data_%1").arg(p.index));
         d->hide();
         data_[p.index] = d;
@@ -195,7 +220,7 @@ gene::gene(Etat& etat, QWidget* parent) : QWidget(parent, Qt::Tool), etat_(etat)
         l->setPixmap(QPixmap(QString::fromLatin1(im.fichier)));
     }
 
-    VScroll1_ = new QScrollBar(Qt::Vertical, this);
+    VScroll1_ = new QScrollBar(Qt::Vertical, client_);
     VScroll1_->setObjectName(QStringLiteral("VScroll1"));
     VScroll1_->setGeometry(rect_twips(8880, 180, 375, 5355));
     VScroll1_->setRange(0, NB_PAGES - 1);
@@ -203,7 +228,7 @@ gene::gene(Etat& etat, QWidget* parent) : QWidget(parent, Qt::Tool), etat_(etat)
     VScroll1_->setPageStep(1);
     connect(VScroll1_, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
 
-    Command1_ = new QPushButton(QStringLiteral("Ok"), this);
+    Command1_ = new QPushButton(QStringLiteral("Ok"), client_);
     Command1_->setObjectName(QStringLiteral("Command1"));
     Command1_->setGeometry(rect_twips(8880, 5640, 375, 675));
     Command1_->setFont(police("MS Sans Serif", 8));
@@ -212,6 +237,7 @@ gene::gene(Etat& etat, QWidget* parent) : QWidget(parent, Qt::Tool), etat_(etat)
     minuterie_.setInterval(MS_PAR_CARACTERE);
     minuterie_.setTimerType(Qt::PreciseTimer);
     connect(&minuterie_, &QTimer::timeout, this, [this] { frappe_suivante(); });
+    connect(qApp, &QApplication::focusChanged, this, &gene::focus_deplace);
 
     Form_Load();
 }
@@ -219,15 +245,7 @@ gene::gene(Etat& etat, QWidget* parent) : QWidget(parent, Qt::Tool), etat_(etat)
 gene::~gene() = default;
 
 void gene::Form_Load() {
-    decalage_ = QPoint(0, 0);
-    if (parentWidget()) {
-        fenetre_suivie_ = parentWidget()->window();
-        if (fenetre_suivie_ != this)
-            fenetre_suivie_->installEventFilter(this);
-        else
-            fenetre_suivie_ = nullptr;
-    }
-    placer();
+    if (!isWindow()) move(0, 0);
     for (int i = 2; i < NB_TEXTES; ++i)
         aff_texte(i);
 }
@@ -301,38 +319,64 @@ void gene::Command1_Click() {
     hide();
 }
 
-QPoint gene::origine() const {
-    return parentWidget() ? parentWidget()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-}
-
-void gene::placer() {
-    move(origine() + decalage_);
-}
-
 void gene::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) placer();
     QWidget::showEvent(e);
     // Showing the window activates it.
-    if (!e->spontaneous()) Form_Activate();
+    if (!e->spontaneous()) {
+        raise();
+        if (!isWindow()) {
+            qApp->installEventFilter(this);
+            if (!contient(QApplication::focusWidget())) setFocus(Qt::OtherFocusReason);
+        }
+        actif_ = true;
+        Form_Activate();
+    }
 }
 
 void gene::hideEvent(QHideEvent* e) {
     terminer_frappe();
+    qApp->removeEventFilter(this);
+    actif_ = false;
     QWidget::hideEvent(e);
 }
 
 void gene::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && QApplication::activeWindow() == this) Form_Activate();
+    // A window of its own is activated by the window system.
+    if (isWindow() && e->type() == QEvent::ActivationChange && QApplication::activeWindow() == this)
+        Form_Activate();
     QWidget::changeEvent(e);
 }
 
-void gene::moveEvent(QMoveEvent* e) {
-    // The user may move the window: it keeps its place within the main window.
-    if (isVisible()) decalage_ = pos() - origine();
-    QWidget::moveEvent(e);
+// Inside the main window it is the active child window from the moment a
+// click or the focus comes to it until a click or the focus goes to another
+// window of the program; each return is an activation. The program itself
+// activated again, the focus coming back from no widget, is not.
+void gene::activer(bool actif) {
+    if (isWindow() || !isVisible()) return;
+    const bool avant = actif_;
+    actif_ = actif;
+    if (actif && !avant) Form_Activate();
+}
+
+void gene::focus_deplace(QWidget* avant, QWidget* apres) {
+    if (!apres || contient(avant) == contient(apres)) return;
+    if (contient(apres)) {
+        if (avant) activer(true);
+    } else {
+        activer(false);
+    }
+}
+
+void gene::mousePressEvent(QMouseEvent* e) {
+    // Taken here: a press on the window goes no further, to the main window
+    // under it.
+    e->accept();
 }
 
 bool gene::eventFilter(QObject* o, QEvent* e) {
-    if (o == fenetre_suivie_ && e->type() == QEvent::Move && isVisible()) placer();
+    if (e->type() == QEvent::MouseButtonPress && o->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(o);
+        if (w->window() == window()) activer(contient(w));
+    }
     return QWidget::eventFilter(o, e);
 }

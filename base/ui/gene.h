@@ -1,11 +1,10 @@
 #pragma once
 // The credits window "A Propos": eight pages chosen with a vertical scroll
-// bar. It is a child window of the main window: a tool window that stands
-// over the main window's inner area, at its top left corner when first
-// shown, and follows the main window when that moves. Showing it again, or
-// coming back to it from another window of the program, is an activation:
-// it returns to page 1 and types that page's two texts out again.
-#include <QPoint>
+// bar. It is a child window of the main window: it lies inside the main
+// window's inner area, at its top left corner, with its caption on a strip
+// of its own, and moves with the main window. Showing it again, or coming
+// back to it from another window of the program, is an activation: it
+// returns to page 1 and types that page's two texts out again.
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -20,7 +19,8 @@ struct Etat;
 class gene : public QWidget {
     Q_OBJECT
   public:
-    // parent: the main window's inner area (or any widget of the main window).
+    // parent: the main window's inner area; without one it is a window of
+    // its own.
     gene(Etat& etat, QWidget* parent);
     ~gene() override;
 
@@ -36,12 +36,15 @@ class gene : public QWidget {
     bool frappe_en_cours() const { return !frappes_.empty(); }
 
     static constexpr int MS_PAR_CARACTERE = 5;
+    // Height of the caption strip and width of the border, in pixels.
+    static constexpr int HAUTEUR_LEGENDE = 12;
+    static constexpr int BORD = 1;
 
   protected:
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
@@ -51,10 +54,14 @@ class gene : public QWidget {
     void Command1_Click();
 
     void frappe_suivante();
-    QPoint origine() const;
-    void placer();
+    void activer(bool actif);
+    // The focus moved from avant to apres.
+    void focus_deplace(QWidget* avant, QWidget* apres);
+    bool contient(const QWidget* w) const { return w && (w == this || isAncestorOf(w)); }
 
     [[maybe_unused]] Etat& etat_;
+    QLabel* legende_ = nullptr;
+    QWidget* client_ = nullptr;
     std::array<QGroupBox*, 8> Frame1_{};
     std::array<QLabel*, 15> texte_{};
     std::array<QLabel*, 15> data_{};
@@ -72,6 +79,5 @@ class gene : public QWidget {
     QTimer minuterie_;
 
     bool page_montree_ = false; // no page is shown before the first activation
-    QPoint decalage_;           // place within the main window's inner area
-    QWidget* fenetre_suivie_ = nullptr;
+    bool actif_ = false;        // the active child window of the main window
 };
