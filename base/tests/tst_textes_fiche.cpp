@@ -198,6 +198,9 @@ class TstTextesFiche : public QObject {
         QVERIFY2(begonia_obs2.endsWith(POINTS), qPrintable(begonia_obs2));
         // The sample has texts too long for their box.
         QVERIFY(coupes.size() > 10);
+        // Its box holds two lines of garden types: none of the sample's lists is cut.
+        for (const QString& c : coupes)
+            QVERIFY2(!c.endsWith(QStringLiteral(" CM10")), qPrintable(c));
     }
 
     // Lists of interventions of 35 to 90 characters, each label a value of

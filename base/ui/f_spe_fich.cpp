@@ -280,7 +280,8 @@ void f_spe_fich::construire_haut() {
     espec_ = etiquette(decor_, QStringLiteral("espec"), rect_twips(60, 360, 5340, 285),
                        police(QStringLiteral("Arial"), 12), BLEU_FICHE);
     espec_->setWordWrap(false);
-    CM10_ = etiquette(decor_, QStringLiteral("CM10"), rect_twips(60, 660, 3630, 375), vd, BLEU_FICHE);
+    // Tall enough for two whole lines of the sheet font; the icons start at 1150.
+    CM10_ = etiquette(decor_, QStringLiteral("CM10"), rect_twips(60, 660, 3630, 390), vd, BLEU_FICHE);
     origi_ = etiquette(decor_, QStringLiteral("origi"), rect_twips(3255, 30, 3855, 285), vd, BLEU_FICHE);
     origi_->hide();
     nom_f_ = etiquette(decor_, QStringLiteral("nom_f"), rect_twips(5760, 1320, 1860, 285), vd, BLEU_FICHE);
