@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <dlfcn.h>
+
 class TstDemarrage : public QObject {
     Q_OBJECT
     std::unique_ptr<jeu_complet::Dossier> dir_;
@@ -44,6 +46,17 @@ class TstDemarrage : public QObject {
         QCOMPARE(p.etat.coul_ongl_act, 0xFFFFFFu);
         QCOMPARE(p.etat.lab_ongl[2], QString("Onglet 2"));
         QVERIFY(p.etat.menu4_coche[1] && !p.etat.menu4_coche[2]);
+    }
+
+    // Nothing is printed at start-up: the print system's library, and the
+    // libraries it needs in turn, are loaded by the first printout, not
+    // before the main window can show.
+    void bibliotheque_d_impression_non_chargee() {
+        Programme p;
+        QVERIFY(Main(p, QString()));
+        void* cups = ::dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD);
+        if (cups) ::dlclose(cups);
+        QVERIFY2(!cups, "libcups is loaded at start-up");
     }
 
     void titres_selon_les_options_data() {

@@ -1,5 +1,6 @@
 #include "imprimante.h"
 
+#include "systeme_impression.h"
 #include "twips.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QTemporaryFile>
 
 #include <array>
-#include <cups/cups.h>
 #include <memory>
 
 namespace plateforme {
@@ -223,10 +223,12 @@ int imprimer(const Impression& doc) {
     const QString pdf = qEnvironmentVariable("TAVELO_PDF");
     if (!pdf.isEmpty()) return ecrire_pdf(doc, pdf) ? 0 : 75;
 
-    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    const cups::Fonctions* systeme = cups::fonctions();
+    if (!systeme) return 482;
+    cups_dest_t* destination = systeme->get_named_dest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     if (!destination) return 482;
-    const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> liberer(
-        destination, [](cups_dest_t* d) { cupsFreeDests(1, d); });
+    const auto liberer = [systeme](cups_dest_t* d) { systeme->free_dests(1, d); };
+    const std::unique_ptr<cups_dest_t, decltype(liberer)> garde(destination, liberer);
     // The print system answers for the job it is handed: the document is
     // laid out into a PDF file of its own, which the print system copies
     // before it answers.
@@ -234,7 +236,7 @@ int imprimer(const Impression& doc) {
     if (!fichier.open()) return 75;
     fichier.close();
     if (!ecrire_pdf(doc, fichier.fileName())) return 75;
-    const int travail = cupsPrintFile2(
+    const int travail = systeme->print_file2(
         CUPS_HTTP_DEFAULT, destination->name, QFile::encodeName(fichier.fileName()).constData(),
         NOM_DOCUMENT.toUtf8().constData(), destination->num_options, destination->options);
     return travail > 0 ? 0 : 484;
