@@ -36,7 +36,7 @@ constexpr int OFFSET_NUM = 140;
 constexpr int OFFSET_IDX_GENRE = 142;
 
 // The name shown by a species list: the record's text without its padding.
-QString nom_affiche(const QByteArray& enreg) {
+QString nom_affiche(QByteArrayView enreg) {
     int n = LARGEUR_NOM;
     while (n > 0 && (enreg.at(n - 1) == ' ' || enreg.at(n - 1) == '\0'))
         --n;
@@ -137,14 +137,21 @@ void charge_idx_genre(Etat& etat) {
         etat.sel[size_t(i)][1] = -1;
     FichierRec fichier(fichier_liste(etat, ".en", etat.nomencl), t_liste::LONGUEUR);
     const qint64 dernier = qMin<qint64>(etat.nb_esp, fichier.nombre());
-    QByteArray enreg;
-    for (qint64 i = 1; i <= dernier; ++i) {
-        enreg = fichier.lire(i);
-        // Records naming no plant of the base are skipped.
-        const qint16 num = champ::entier(enreg, OFFSET_NUM);
-        if (plante_valide(etat, num)) etat.sel[size_t(num)][1] = champ::entier(enreg, OFFSET_IDX_GENRE);
+    // The whole records of the file, many in one read rather than a seek and
+    // a read each: start-up goes through the file twice.
+    constexpr qint64 PAR_BLOC = 1024;
+    QByteArray bloc;
+    QByteArrayView enreg;
+    for (qint64 i = 1; i <= dernier; i += PAR_BLOC) {
+        bloc = fichier.lire_bloc(i, qMin(PAR_BLOC, dernier - i + 1));
+        for (qint64 k = 0; k < bloc.size() / t_liste::LONGUEUR; ++k) {
+            enreg = QByteArrayView(bloc).sliced(k * t_liste::LONGUEUR, t_liste::LONGUEUR);
+            // Records naming no plant of the base are skipped.
+            const qint16 num = champ::entier(enreg, OFFSET_NUM);
+            if (plante_valide(etat, num)) etat.sel[size_t(num)][1] = champ::entier(enreg, OFFSET_IDX_GENRE);
+        }
     }
-    if (dernier >= 1) etat.rec_liste = t_liste::lire(enreg);
+    if (!enreg.isEmpty()) etat.rec_liste = t_liste::lire(enreg);
 }
 
 void remp_liste_esp(Etat& etat, qint16 page, qint32 premier, qint32 nombre) {
@@ -159,9 +166,12 @@ void remp_liste_esp(Etat& etat, qint16 page, qint32 premier, qint32 nombre) {
         // plant, and rec_liste keeps the last record the file holds.
         const qint64 dernier = qMin<qint64>(qint64(premier) + nombre - 1, fichier.nombre());
         const bool inverser = etat.op1[3] != 0;
-        QByteArray enreg;
-        for (qint64 r = premier; r <= dernier; ++r) {
-            enreg = fichier.lire(r);
+        // The genus's records in one read, not a seek and a read each.
+        const QByteArray bloc =
+            dernier >= premier ? fichier.lire_bloc(premier, dernier - premier + 1) : QByteArray();
+        QByteArrayView enreg;
+        for (qint64 k = 0; k < bloc.size() / t_liste::LONGUEUR; ++k) {
+            enreg = QByteArrayView(bloc).sliced(k * t_liste::LONGUEUR, t_liste::LONGUEUR);
             const qint16 num = champ::entier(enreg, OFFSET_NUM);
             if (!plante_valide(etat, num)) continue;
             bool membre = true;
@@ -173,7 +183,7 @@ void remp_liste_esp(Etat& etat, qint16 page, qint32 premier, qint32 nombre) {
             }
             if (membre) membres.push_back({nom_affiche(enreg), num});
         }
-        if (dernier >= premier) etat.rec_liste = t_liste::lire(enreg);
+        if (!enreg.isEmpty()) etat.rec_liste = t_liste::lire(enreg);
     }
     ordonner(membres);
     for (const Entree& m : membres)
