@@ -10,6 +10,7 @@
 #include "gene.h"
 #include "imprimante.h"
 #include "menus.h"
+#include "prechargement.h"
 #include "presse_papier.h"
 #include "twips.h"
 
@@ -83,6 +84,15 @@ int cle(int groupe, int index) { return groupe * 100 + index; }
 } // namespace
 
 f_MDI::f_MDI(Etat& etat) : etat_(etat) {
+    // The font database and the pictures of the sheet and the side panel
+    // are prepared alongside what follows, rather than one after the other
+    // as each window is built; the credits window's pictures show only on
+    // demand.
+    plateforme::precharger_polices();
+    Q_INIT_RESOURCE(images);
+    plateforme::precharger_images(QStringLiteral(":/images"),
+                                  {QStringLiteral("fiche_*"), QStringLiteral("com_*"), QStringLiteral("cm*"),
+                                   QStringLiteral("port_*")});
     setObjectName(QStringLiteral("f_MDI"));
     setWindowTitle(QStringLiteral("Céd de création TAVELO 2006"));
     auto* centre = new QWidget(this);

@@ -10,6 +10,7 @@
 #include "liste_box.h"
 #include "listes.h"
 #include "photos.h"
+#include "prechargement.h"
 #include "presse_papier.h"
 #include "twips.h"
 
@@ -69,7 +70,8 @@ void fond_blanc(QLabel* l) {
 
 } // namespace
 
-BoiteImage::BoiteImage(const QString& image, QWidget* parent) : QWidget(parent), fond_(image) {
+BoiteImage::BoiteImage(const QString& image, QWidget* parent)
+    : QWidget(parent), fond_(plateforme::image_prechargee(image)) {
     setMouseTracking(true);
     if (!fond_.isNull()) reste_ = fond_.toImage().pixelColor(fond_.width() - 1, 0);
 }

@@ -8,6 +8,7 @@
 #include "fiche.h"
 #include "gardien.h"
 #include "maintenance.h"
+#include "prechargement.h"
 #include "texte_ajuste.h"
 #include "twips.h"
 
@@ -42,7 +43,7 @@ constexpr Couleur COUL_BOUTON = 0xFFE7E7;
 constexpr Couleur COUL_ONGLET = 0xD5E6DC, COUL_ONGLET_ACTIF = 0xF2F9F4, COUL_TRAIT = 0x8FB889;
 
 QPixmap image(const QString& nom) {
-    return QPixmap(QStringLiteral(":/images/") + nom);
+    return plateforme::image_prechargee(QStringLiteral(":/images/") + nom);
 }
 
 // A label, picture box or image that reports the mouse as the window design

@@ -50,12 +50,24 @@ QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, c
 
 QFont police_ajustee(const QFont& police, const std::function<bool(const QFontMetrics&)>& tient) {
     if (tient(QFontMetrics(police))) return police;
-    for (int largeur = 99; largeur >= LARGEUR_POLICE_MIN; --largeur) {
+    auto forme = [&police](int largeur) {
         QFont f = police;
         f.setStretch(largeur);
-        if (tient(QFontMetrics(f))) return f;
+        return f;
+    };
+    // Each width tried loads a font of its own, which costs far more than
+    // measuring a text. A narrower form never holds less, so the narrowest
+    // is tried first, and the widest that holds the text is found by halving.
+    if (!tient(QFontMetrics(forme(LARGEUR_POLICE_MIN)))) return police;
+    int tient_a = LARGEUR_POLICE_MIN, trop_large = 100;
+    while (trop_large - tient_a > 1) {
+        const int milieu = (tient_a + trop_large) / 2;
+        if (tient(QFontMetrics(forme(milieu))))
+            tient_a = milieu;
+        else
+            trop_large = milieu;
     }
-    return police;
+    return forme(tient_a);
 }
 
 void ajuster_etiquette(QLabel* l, const QFont& police) {
