@@ -16,6 +16,7 @@
 // Each program is started in the data set folder, and ended once timed; -v
 // as first argument prints what the X server reports of each start.
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -29,6 +30,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -41,8 +43,34 @@ using Horloge = std::chrono::steady_clock;
 
 struct Mesure {
     double expose_ms = 0; // first exposure of the program's window
-    double map_ms = 0;    // that window mapped by the window manager
+    double dessin_ms = 0; // the first drawing in it after that
 };
+
+// The DAMAGE extension, which reports the drawing in a window, through
+// libxcb's own request layer (its library of requests may not be installed).
+xcb_extension_t extension_damage = {"DAMAGE", 0};
+
+struct RequeteVersion {
+    uint8_t majeur, mineur;
+    uint16_t longueur;
+    uint32_t version_majeure, version_mineure;
+};
+struct RequeteCreation {
+    uint8_t majeur, mineur;
+    uint16_t longueur;
+    uint32_t damage, fenetre;
+    uint8_t niveau, bourrage[3];
+};
+// One event when the window goes from undrawn to drawn.
+constexpr uint8_t DAMAGE_REPORT_NON_EMPTY = 3;
+
+unsigned envoyer(xcb_connection_t* c, uint8_t mineur, void* requete, size_t taille, bool sans_reponse) {
+    const xcb_protocol_request_t r{1, &extension_damage, mineur, uint8_t(sans_reponse)};
+    iovec parties[3];
+    parties[2].iov_base = requete;
+    parties[2].iov_len = taille;
+    return xcb_send_request(c, 0, parties + 2, &r);
+}
 
 class Chrono {
   public:
@@ -54,6 +82,15 @@ class Chrono {
         }
         racine_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
         pid_atome_ = atome("_NET_WM_PID");
+        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c_, &extension_damage);
+        if (damage && damage->present) {
+            // The client announces its version before any other request.
+            RequeteVersion v{0, 0, 0, 1, 1};
+            xcb_generic_error_t* err = nullptr;
+            std::free(xcb_wait_for_reply(c_, envoyer(c_, 0, &v, sizeof v, false), &err));
+            std::free(err);
+            evenement_damage_ = damage->first_event;
+        }
         // The windows made on the screen, each one as it comes.
         const uint32_t masque = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(c_, racine_, XCB_CW_EVENT_MASK, &masque);
@@ -86,9 +123,11 @@ class Chrono {
             return std::chrono::duration<double, std::milli>(t - debut).count();
         };
         std::optional<Mesure> m;
-        double map_ms = 0;
+        double expose_ms = 0;
         const Horloge::time_point limite = debut + std::chrono::seconds(30);
         while (!m && Horloge::now() < limite) {
+            // Where the server cannot tell the drawing, the exposure ends the start.
+            if (expose_ms > 0 && !evenement_damage_) m = Mesure{expose_ms, expose_ms};
             xcb_generic_event_t* e = xcb_poll_for_event(c_);
             if (!e) {
                 if (xcb_connection_has_error(c_)) break;
@@ -109,23 +148,29 @@ class Chrono {
                 if (c->parent == racine_) suivre(c->window);
                 break;
             }
-            case XCB_MAP_NOTIFY: {
-                auto* n = reinterpret_cast<xcb_map_notify_event_t*>(e);
-                if (n->event == n->window && du_programme(n->window, pid)) map_ms = ms(t);
-                break;
-            }
             case XCB_EXPOSE: {
                 auto* x = reinterpret_cast<xcb_expose_event_t*>(e);
-                if (du_programme(x->window, pid)) m = Mesure{ms(t), map_ms};
+                if (expose_ms == 0 && du_programme(x->window, pid)) expose_ms = ms(t);
                 break;
             }
             default:
+                // DamageNotify: its drawable follows the sequence number.
+                if (evenement_damage_ && (e->response_type & 0x7f) == evenement_damage_ && expose_ms > 0) {
+                    uint32_t w = 0;
+                    std::memcpy(&w, reinterpret_cast<const char*>(e) + 4, 4);
+                    if (du_programme(w, pid)) m = Mesure{expose_ms, ms(t)};
+                }
                 break;
             }
             std::free(e);
         }
-        ::kill(pid, SIGTERM);
+        // The whole group, the program under a tool (valgrind, perf) included;
+        // then killed if it does not end.
+        ::kill(-pid, SIGTERM);
         int statut = 0;
+        for (int i = 0; i < 300 && ::waitpid(pid, &statut, WNOHANG) == 0; ++i)
+            ::usleep(10000);
+        ::kill(-pid, SIGKILL);
         ::waitpid(pid, &statut, 0);
         if (!m) std::fprintf(stderr, "%s showed no window\n", programme.c_str());
         return m;
@@ -164,6 +209,10 @@ class Chrono {
             w = reinterpret_cast<xcb_reparent_notify_event_t*>(e)->window;
             break;
         default:
+            if (evenement_damage_ && type == evenement_damage_) {
+                nom = "drawn";
+                std::memcpy(&w, reinterpret_cast<const char*>(e) + 4, 4);
+            }
             break;
         }
         if (nom) std::fprintf(stderr, "%8.1f %-10s %08x %s\n", t, nom, w, du_programme(w, pid) ? "*" : "");
@@ -182,11 +231,18 @@ class Chrono {
     void suivre(xcb_window_t w) {
         const uint32_t masque = XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         xcb_change_window_attributes(c_, w, XCB_CW_EVENT_MASK, &masque);
+        if (evenement_damage_) {
+            // Freed with the window.
+            RequeteCreation d{0, 0, 0, xcb_generate_id(c_), w, DAMAGE_REPORT_NON_EMPTY, {}};
+            envoyer(c_, 1, &d, sizeof d, true);
+        }
         xcb_flush(c_);
     }
 
     // Whether the window belongs to the program started, by the process
-    // number Qt gives its windows (the window manager's frames have none).
+    // number Qt gives its windows (the window manager's frames have none):
+    // one of the started process's group, which a tool started in its place
+    // leaves to the program.
     bool du_programme(xcb_window_t w, pid_t pid) {
         auto i = fenetres_.find(w);
         if (i != fenetres_.end()) return i->second;
@@ -194,7 +250,7 @@ class Chrono {
             c_, xcb_get_property(c_, 0, w, pid_atome_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
         bool sien = false;
         if (r && xcb_get_property_value_length(r) == 4)
-            sien = *static_cast<const uint32_t*>(xcb_get_property_value(r)) == uint32_t(pid);
+            sien = ::getpgid(pid_t(*static_cast<const uint32_t*>(xcb_get_property_value(r)))) == pid;
         std::free(r);
         fenetres_[w] = sien;
         return sien;
@@ -208,6 +264,7 @@ class Chrono {
     xcb_connection_t* c_ = nullptr;
     xcb_window_t racine_ = XCB_WINDOW_NONE;
     xcb_atom_t pid_atome_ = XCB_ATOM_NONE;
+    uint8_t evenement_damage_ = 0;
     std::map<xcb_window_t, bool> fenetres_;
 };
 
@@ -268,24 +325,25 @@ int main(int argc, char** argv) {
             ::usleep(100000);
         }
 
-    std::vector<double> medianes;
-    for (const auto& ms : mesures) {
-        std::vector<double> v;
-        for (const Mesure& m : ms)
-            v.push_back(m.expose_ms);
-        medianes.push_back(mediane(v));
-    }
-    std::printf("%d starts each, ms from the start to the first exposure of the window\n", n);
-    std::printf("%-8s %-8s %-8s %-8s %-8s %s\n", "median", "min", "max", "mapped", "ratio", "program");
-    for (size_t i = 0; i < programmes.size(); ++i) {
-        std::vector<double> v, carte;
-        for (const Mesure& m : mesures[i]) {
-            v.push_back(m.expose_ms);
-            carte.push_back(m.map_ms);
+    // Each measure in turn: its median, fastest and slowest start, and the
+    // median's ratio to the bare window's.
+    const struct {
+        const char* titre;
+        double Mesure::*champ;
+    } colonnes[] = {{"exposed", &Mesure::expose_ms}, {"drawn", &Mesure::dessin_ms}};
+    std::printf("%d starts each, ms from the start to the main window exposed, then drawn\n", n);
+    for (const auto& c : colonnes) {
+        std::printf("%-8s %-8s %-8s %-8s %s\n", c.titre, "min", "max", "ratio", "program");
+        double nue_ms = 0;
+        for (size_t i = 0; i < programmes.size(); ++i) {
+            std::vector<double> v;
+            for (const Mesure& m : mesures[i])
+                v.push_back(m.*c.champ);
+            const double med = mediane(v);
+            if (i == 0) nue_ms = med;
+            std::printf("%-8.1f %-8.1f %-8.1f %-8.3f %s\n", med, *std::min_element(v.begin(), v.end()),
+                        *std::max_element(v.begin(), v.end()), med / nue_ms, programmes[i].c_str());
         }
-        std::printf("%-8.1f %-8.1f %-8.1f %-8.1f %-8.3f %s\n", medianes[i],
-                    *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()),
-                    mediane(carte), medianes[i] / medianes[0], programmes[i].c_str());
     }
     return 0;
 }
