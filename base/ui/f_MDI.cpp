@@ -133,6 +133,8 @@ f_MDI::~f_MDI() {
     }
     etat_.ztimer.disconnect(this);
     delete fond_;
+    // Before the application and the window system end.
+    plateforme::terminer_prechargement();
 }
 
 void f_MDI::creer_menus() {

@@ -34,8 +34,9 @@ struct Decodage {
     }
 };
 
-// Used from the thread of the windows only. It ends with the application,
-// before the window system is gone, once its threads are done.
+// Used from the thread of the windows only. It ends with
+// terminer_prechargement, or else with the application, once its threads
+// are done.
 class Prechargement : public QObject {
   public:
     explicit Prechargement(QObject* parent) : QObject(parent) {
@@ -43,19 +44,24 @@ class Prechargement : public QObject {
         // other cores.
         pool.setMaxThreadCount(2);
     }
-    ~Prechargement() override { pool.waitForDone(); }
+    ~Prechargement() override {
+        // What no thread has started is not needed any longer.
+        pool.clear();
+        pool.waitForDone();
+    }
     QThreadPool pool;
     bool polices = false;
     QHash<QString, std::shared_ptr<Decodage>> en_cours;
     QHash<QString, QPixmap> pretes;
 };
 
+QPointer<Prechargement> en_place;
+
 Prechargement& prechargement() {
-    static QPointer<Prechargement> p;
     Q_ASSERT(QCoreApplication::instance() &&
              QThread::currentThread() == QCoreApplication::instance()->thread());
-    if (!p) p = new Prechargement(QCoreApplication::instance());
-    return *p;
+    if (!en_place) en_place = new Prechargement(QCoreApplication::instance());
+    return *en_place;
 }
 
 } // namespace
@@ -82,6 +88,10 @@ void precharger_images(const QString& dossier, const QStringList& filtres) {
                 decodage->promesse.set_value(QImage(decodage->chemin));
         });
     }
+}
+
+void terminer_prechargement() {
+    delete en_place;
 }
 
 QPixmap image_prechargee(const QString& chemin) {

@@ -26,4 +26,9 @@ void precharger_images(const QString& dossier, const QStringList& filtres);
 // run; a null pixmap where chemin holds no picture.
 QPixmap image_prechargee(const QString& chemin);
 
+// Waits for the threads still at work and lets go of the pictures: the
+// font database and the pictures must not outlive the window system. What
+// is asked for afterwards is prepared anew.
+void terminer_prechargement();
+
 } // namespace plateforme

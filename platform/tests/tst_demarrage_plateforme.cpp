@@ -96,7 +96,8 @@ class TstDemarragePlateforme : public QObject {
 
     // Pictures asked for at once, in the order opposite to their decoding
     // (the smallest, decoded last, first), then again; one the filters left
-    // out; a missing one.
+    // out; a missing one; all of them again once the preparation has ended
+    // and started anew.
     void images_prechargees() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -117,6 +118,15 @@ class TstDemarragePlateforme : public QObject {
         const QString autre = dir.filePath(QStringLiteral("autre.png"));
         QVERIFY(pixels(image_prechargee(autre)) == QImage(autre).convertToFormat(QImage::Format_ARGB32));
         QVERIFY(image_prechargee(dir.filePath(QStringLiteral("absente.png"))).isNull());
+        // Once the preparation has ended, it starts anew.
+        terminer_prechargement();
+        precharger_images(dir.path(), {QStringLiteral("im_*")});
+        for (int n = N - 1; n >= 0; --n) {
+            const QString chemin = dir.filePath(QStringLiteral("im_%1.png").arg(n));
+            QVERIFY2(pixels(image_prechargee(chemin)) ==
+                         QImage(chemin).convertToFormat(QImage::Format_ARGB32),
+                     qPrintable(chemin));
+        }
     }
 };
 
