@@ -1,18 +1,20 @@
 // Start-up benchmark: how long programs take from their start until the X
-// server first exposes their main window, against a bare Qt window with a
-// menu bar (fenetre_nue, built beside this program). The programs are started
-// in turn, the bare window among them, N times each, in an order that turns at
-// each round, so that a machine slowing down weighs on all alike; it prints
-// the median, the fastest and the slowest start of each, and each median's
+// server first exposes their main window, and until they first draw in it,
+// against a bare Qt window with a menu bar (fenetre_nue, built beside this
+// program). The programs are started in turn, the bare window among them, N
+// times each, in an order that turns at each round, so that a machine
+// slowing down weighs on all alike; for each measure it prints the median,
+// the fastest and the slowest start of each program, and each median's
 // ratio to the bare window's.
 //
 // It runs on the X server of DISPLAY, where a window manager must run. The
 // main window is restored from the minimised state at the end of start-up,
 // which openbox animates by default for some 160 ms: its setting
 // <theme><animateIconify>no</animateIconify></theme> in a file rc.xml leaves
-// the program's own time, e.g.
+// the program's own time. With a large synthetic data set, e.g.
+//   build/sample/construire_donnees /tmp/grand --synthetique 3000
 //   Xvfb :60 -screen 0 1280x1024x24 & DISPLAY=:60 openbox --config-file rc.xml &
-//   DISPLAY=:60 chrono_demarrage -n 15 <data set folder> build/app/tavelo [other builds...]
+//   DISPLAY=:60 chrono_demarrage -n 15 /tmp/grand build/app/tavelo [other builds...]
 // Each program is started in the data set folder, and ended once timed; -v
 // as first argument prints what the X server reports of each start.
 #include <xcb/xcb.h>
