@@ -12,9 +12,9 @@
 // which openbox animates by default for some 160 ms: its setting
 // <theme><animateIconify>no</animateIconify></theme> in a file rc.xml leaves
 // the program's own time. With a large synthetic data set, e.g.
-//   build/sample/construire_donnees /tmp/grand --synthetique 3000
+//   build/sample/construire_donnees build/grand --synthetique 3000
 //   Xvfb :60 -screen 0 1280x1024x24 & DISPLAY=:60 openbox --config-file rc.xml &
-//   DISPLAY=:60 chrono_demarrage -n 15 /tmp/grand build/app/tavelo [other builds...]
+//   DISPLAY=:60 build/app/bench/chrono_demarrage -n 15 build/grand "$PWD"/build/app/tavelo [other builds...]
 // Each program is started in the data set folder, and ended once timed; -v
 // as first argument prints what the X server reports of each start.
 #include <xcb/xcb.h>
