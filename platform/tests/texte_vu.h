@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTextDocument>
+#include <QTest>
 #include <QTimer>
 
 namespace vu {
@@ -58,5 +59,16 @@ class BoiteAttendue {
   private:
     QTimer t_;
 };
+
+// Typed file names that look like markup, or are only blanks: the rows
+// (column "nom") of the dialogs that refuse them with a message.
+inline void noms_refuses() {
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("a<b") << QStringLiteral("a<b");
+    QTest::newRow("<h1>XY") << QStringLiteral("<h1>XY");
+    QTest::newRow("a<b>c") << QStringLiteral("a<b>c");
+    QTest::newRow("blancs") << QStringLiteral("   ");
+    QTest::newRow("un blanc") << QStringLiteral(" ");
+}
 
 } // namespace vu

@@ -254,13 +254,7 @@ class TstFExport : public QObject {
 
     // A name that looks like markup, or of blanks only: the message shows
     // it as typed, with the whole of its text, and the dialog stays open.
-    void nom_montre_tel_quel_data() {
-        QTest::addColumn<QString>("nom");
-        QTest::newRow("a<b") << QStringLiteral("a<b");
-        QTest::newRow("<h1>XY") << QStringLiteral("<h1>XY");
-        QTest::newRow("a<b>c") << QStringLiteral("a<b>c");
-        QTest::newRow("blancs") << QStringLiteral("   ");
-    }
+    void nom_montre_tel_quel_data() { vu::noms_refuses(); }
     void nom_montre_tel_quel() {
         QFETCH(QString, nom);
         ihm_.boites = true;

@@ -294,14 +294,7 @@ class TstFOpeSav : public QObject {
     // A typed name that looks like markup, or of blanks only: the message
     // shows it as typed, with the whole of its text, and the dialog stays
     // open with the name.
-    void nom_montre_tel_quel_data() {
-        QTest::addColumn<QString>("nom");
-        QTest::newRow("a<b") << QStringLiteral("a<b");
-        QTest::newRow("<h1>XY") << QStringLiteral("<h1>XY");
-        QTest::newRow("a<b>c") << QStringLiteral("a<b>c");
-        QTest::newRow("blancs") << QStringLiteral("   ");
-        QTest::newRow("un blanc") << QStringLiteral(" ");
-    }
+    void nom_montre_tel_quel_data() { vu::noms_refuses(); }
     void nom_montre_tel_quel() {
         QFETCH(QString, nom);
         Etat& e = b_->etat;
