@@ -242,7 +242,9 @@ gene::gene(Etat& etat, QWidget* parent) : QWidget(parent), etat_(etat) {
     Form_Load();
 }
 
-gene::~gene() = default;
+// Closing the widget moves the focus: the application must not call this
+// half-destroyed window about it.
+gene::~gene() { QObject::disconnect(qApp, nullptr, this, nullptr); }
 
 void gene::Form_Load() {
     if (!isWindow()) move(0, 0);
