@@ -142,7 +142,19 @@ QLabel* etiquette(QWidget* fiche, const QString& nom) {
 // Checks every text label of the sheet; the cut ones go into coupes.
 void verifier_fiche(QWidget* fiche, const Fiche& f, const QString& plante, QStringList& fautes,
                     QStringList& coupes) {
+    // The labels that only hold a text: hidden, right of the sheet or under
+    // the tab block. They keep it whole, in their design font.
+    static const QStringList caches = {"origi",     "nom_f",     "cu_val_8",  "cu_val_2",  "cu_val_4",
+                                       "cu_val_7",  "cu_val_12", "cu_val_17", "cu_val_18", "cu_val_19",
+                                       "cu_val_20", "cu_val_5",  "cu_val_10", "cu_val_15"};
     for (const auto& [nom, donnee] : textes(f)) {
+        if (caches.contains(nom)) {
+            const QLabel* l = etiquette(fiche, nom);
+            const int largeur = l->font().stretch();
+            if (l->text() != donnee || (largeur != QFont::AnyStretch && largeur != QFont::Unstretched))
+                fautes << plante + QStringLiteral(" ") + nom + QStringLiteral(": not kept whole");
+            continue;
+        }
         QStringList ici;
         if (verifier(etiquette(fiche, nom), donnee, ici) == Vu::Coupe)
             coupes << plante + QStringLiteral(" ") + nom;

@@ -518,7 +518,24 @@ void f_spe_fich::texte(QLabel* l, const QString& t) {
     else if (it->texte == t)
         return;
     it->texte = t;
+    if (!vu(l)) {
+        // Fitting it would load narrowed fonts for nobody.
+        l->setFont(it->police);
+        l->setText(t);
+        return;
+    }
     plateforme::ecrire_ajuste(l, t, it->police);
+}
+
+// Some labels only hold texts: hidden, right of the sheet's width (the sheet
+// scrolls only down), or under the tab block.
+bool f_spe_fich::vu(const QWidget* l) const {
+    if (l->isHidden()) return false;
+    if (ong_box_->isAncestorOf(l)) return true;
+    const QRect r(l->mapTo(feuille_, QPoint()), l->size());
+    if (r.left() >= width()) return false;
+    const QRect onglets(ong_box_->mapTo(feuille_, QPoint()), ong_box_->size());
+    return !onglets.contains(r);
 }
 
 void f_spe_fich::rafraichir() {

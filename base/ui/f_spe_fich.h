@@ -61,6 +61,8 @@ class f_spe_fich : public QWidget {
     void ecrire_messag(const QString& texte);
     // Shows a text of etat.fiche in its label, as its box can hold it.
     void texte(QLabel* l, const QString& t);
+    // Whether the user can see the label at all.
+    bool vu(const QWidget* l) const;
 
     Etat& etat_;
     f_nom_tri* nom_tri_ = nullptr;
