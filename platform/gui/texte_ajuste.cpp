@@ -97,15 +97,21 @@ bool tient_dans(const QLabel* l, const QFontMetrics& m, const QString& texte) {
 
 void ecrire_ajuste(QLabel* l, const QString& texte, const QFont& police) {
     const QString entier = texte.left(sans_blancs_de_fin(texte, texte.size()));
-    const QFont f = police_ajustee(police, [&](const QFontMetrics& m) { return tient_dans(l, m, entier); });
-    if (f != police || tient_dans(l, QFontMetrics(police), entier)) {
-        l->setFont(f);
-        l->setText(texte);
+    const QFontMetrics m(police);
+    // Most texts hold in the design font: measured once.
+    if (!tient_dans(l, m, entier)) {
+        const QFont f = police_ajustee(police, [&](const QFontMetrics& n) { return tient_dans(l, n, entier); });
+        if (f != police) {
+            l->setFont(f);
+            l->setText(texte);
+            return;
+        }
+        l->setFont(police);
+        l->setText(texte_coupe(texte, [&](const QString& t) { return tient_dans(l, m, t); }));
         return;
     }
     l->setFont(police);
-    const QFontMetrics m(police);
-    l->setText(texte_coupe(texte, [&](const QString& t) { return tient_dans(l, m, t); }));
+    l->setText(texte);
 }
 
 } // namespace plateforme
