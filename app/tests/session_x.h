@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <sys/prctl.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 namespace session_x {
 
@@ -126,10 +127,24 @@ class Session {
     xcb_window_t racine() const { return racine_; }
 
     // Stops the window manager, or lets it go on: while it is stopped, the
-    // windows wait to be mapped as behind a slow window manager.
-    void suspendre_gestionnaire(bool suspendu) {
-        if (gestionnaire_.state() == QProcess::Running)
-            ::kill(pid_t(gestionnaire_.processId()), suspendu ? SIGSTOP : SIGCONT);
+    // windows wait to be mapped as behind a slow window manager. The window
+    // manager grabs the server for a moment as it takes a window in or lets
+    // one go; stopped then, it would leave every other client waiting for
+    // the server for good. It is stopped only at a moment when the server
+    // still answers, and let go on to release its grab otherwise. False
+    // when no such moment came.
+    bool suspendre_gestionnaire(bool suspendu) {
+        if (gestionnaire_.state() != QProcess::Running) return false;
+        const pid_t pid = pid_t(gestionnaire_.processId());
+        if (!suspendu) return ::kill(pid, SIGCONT) == 0;
+        const QDeadlineTimer delai(10000);
+        while (!delai.hasExpired()) {
+            if (::kill(pid, SIGSTOP) != 0) return false;
+            if (arrete(pid) && serveur_repond(200)) return true;
+            ::kill(pid, SIGCONT);
+            QThread::msleep(10);
+        }
+        return false;
     }
 
     xcb_atom_t atome(const char* nom) const {
@@ -209,6 +224,43 @@ class Session {
     }
 
   private:
+    // Whether the process has come to a stop (its state in /proc is "T").
+    static bool arrete(pid_t pid) {
+        const QDeadlineTimer delai(1000);
+        while (!delai.hasExpired()) {
+            QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!f.open(QIODevice::ReadOnly)) return false;
+            // pid (name) state ...: the name may hold blanks and parentheses.
+            const QByteArray stat = f.readAll();
+            const qsizetype fin = stat.lastIndexOf(')');
+            if (fin >= 0 && stat.mid(fin + 2, 1) == "T") return true;
+            QThread::msleep(1);
+        }
+        return false;
+    }
+
+    // Whether the server answers a request of the session's own connection
+    // within delai_ms; the answer that comes later is let go.
+    bool serveur_repond(int delai_ms) const {
+        const xcb_get_input_focus_cookie_t question = xcb_get_input_focus(connexion_);
+        xcb_flush(connexion_);
+        const QDeadlineTimer delai(delai_ms);
+        for (;;) {
+            void* reponse = nullptr;
+            xcb_generic_error_t* erreur = nullptr;
+            if (xcb_poll_for_reply(connexion_, question.sequence, &reponse, &erreur)) {
+                std::free(reponse);
+                std::free(erreur);
+                return true;
+            }
+            if (delai.hasExpired()) {
+                xcb_discard_reply(connexion_, question.sequence);
+                return false;
+            }
+            QThread::msleep(1);
+        }
+    }
+
     static bool echec(QString* erreur, const QString& raison) {
         if (erreur) *erreur = raison;
         return false;

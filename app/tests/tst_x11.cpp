@@ -65,7 +65,7 @@ class TstX11 : public QObject {
             const int cas = k % 3; // 0 late, 1 woken during start-up, 2 on time
             Programme p;
             std::thread reveil;
-            if (cas != 2) x_.suspendre_gestionnaire(true);
+            if (cas != 2) QVERIFY(x_.suspendre_gestionnaire(true));
             if (cas == 1)
                 reveil = std::thread([gestionnaire, k] {
                     std::this_thread::sleep_for(std::chrono::milliseconds(3 * k));
@@ -102,7 +102,7 @@ class TstX11 : public QObject {
         t.setSingleShot(true);
         connect(&t, &QTimer::timeout, this, [&] { minuteur = true; });
         t.start(0);
-        x_.suspendre_gestionnaire(true);
+        QVERIFY(x_.suspendre_gestionnaire(true));
         std::thread reveil([gestionnaire = pid_t(x_.pid_gestionnaire())] {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             ::kill(gestionnaire, SIGCONT);
@@ -124,7 +124,7 @@ class TstX11 : public QObject {
         // The timer was due all along: it runs with the next events.
         QTRY_VERIFY(minuteur);
 
-        x_.suspendre_gestionnaire(true);
+        QVERIFY(x_.suspendre_gestionnaire(true));
         QElapsedTimer duree;
         duree.start();
         p.fenetres->f_mess(true);
