@@ -261,7 +261,7 @@ class TstX11 : public QObject {
                        .convertToFormat(voulu.format()) == voulu;
         };
         struct {
-            bool vu = false, compteur_dessine = false, legende_dessinee = false, enfonce = true;
+            bool vu = false, expose = false, compteur_dessine = false, legende_dessinee = false, enfonce = true;
             QString aff3, legend, texte;
         } pendant;
         QTimer guet;
@@ -270,13 +270,17 @@ class TstX11 : public QObject {
             auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!boite || !boite->isVisible() || pendant.vu) return;
             pendant.vu = true;
-            if (!QTest::qWaitForWindowExposed(boite)) return;
-            pendant.texte = boite->text();
-            pendant.aff3 = aff3->text();
-            pendant.legend = legend->text();
-            pendant.compteur_dessine = a_l_ecran(aff3);
-            pendant.legende_dessinee = a_l_ecran(legend);
-            pendant.enfonce = suivante->isDown();
+            // The message is closed whatever it shows: left open, it would
+            // hold the test in its modal loop.
+            pendant.expose = QTest::qWaitForWindowExposed(boite);
+            if (pendant.expose) {
+                pendant.texte = boite->text();
+                pendant.aff3 = aff3->text();
+                pendant.legend = legend->text();
+                pendant.compteur_dessine = a_l_ecran(aff3);
+                pendant.legende_dessinee = a_l_ecran(legend);
+                pendant.enfonce = suivante->isDown();
+            }
             // The user lets the mouse button go while the message is up.
             QTest::mouseRelease(fenetre, Qt::LeftButton, {}, centre(suivante));
             boite->accept();
@@ -285,6 +289,7 @@ class TstX11 : public QObject {
         QTest::mousePress(fenetre, Qt::LeftButton, {}, centre(suivante));
         guet.stop();
         QVERIFY(pendant.vu);
+        QVERIFY(pendant.expose);
         QCOMPARE(pendant.texte, QStringLiteral("Une erreur N° 481 s'est produite"));
         QCOMPARE(pendant.aff3, QStringLiteral(" 2 / 2"));
         QCOMPARE(pendant.legend, QStringLiteral("Détail de la fleur"));
