@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and starts the program on the sample data set, or builds and runs
-# every test. Installs the Debian packages that are missing.
+# Builds and starts the program on the sample data set (written at the first
+# start), or builds and runs every test. Installs the Debian packages that
+# are missing.
 set -euo pipefail
 cd "$(dirname "$0")"
 racine=$(pwd)
@@ -67,8 +68,16 @@ lancer)
     installer
     # The program and the sample builder only: the tests are not needed to run it.
     construire "$racine/build" "tavelo construire_donnees"
+    # The sample is written only where it has no settings file yet: written
+    # again at every start, it would take away what the user has put in its
+    # folder since, such as phcoll.ini.
     exemple="$racine/build/exemple"
-    "$racine/build/sample/construire_donnees" "$exemple"
+    if [ ! -e "$exemple/tavelo.ini" ]; then
+        # A build cut short must not pass for a whole one at the next start.
+        trap 'rm -f "$exemple/tavelo.ini"' EXIT
+        "$racine/build/sample/construire_donnees" "$exemple"
+        trap - EXIT
+    fi
     cd "$exemple"
     shift
     exec "$racine/build/app/tavelo" "$@"

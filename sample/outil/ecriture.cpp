@@ -209,10 +209,9 @@ void ecrire_reglages(const Donnees& d, const QString& racine, const Options& o) 
         for (int i = 0; i < 10; ++i)
             ph.ligne(QString::number(i) + ',' + item(d.titres_photo[i]) + ",0");
         ph.fermer();
-    } else if (plateforme::fichier_existe(phcoll)) {
-        // A previous authoring build must not leave the mode switched on.
-        QFile::remove(hote(phcoll));
     }
+    // Without --creation an authoring file already there stays: it may be
+    // the user's own, and deleting it is how the mode is switched off.
 }
 
 int ecrire_photos(const Donnees& d, const QString& racine, const Options& o) {
