@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 
 namespace plateforme {
 
@@ -69,13 +70,47 @@ QString boite_saisie(QWidget* parent, const QString& invite, const QString& titr
     return d.textValue();
 }
 
+namespace {
+
+// Marks with zero-width spaces where a tip's line may break besides its
+// blanks: after each "\" of a path, and anywhere in a run of more than
+// MOT_LONG characters without a blank, which could not break otherwise.
+QString coupures(const QString& texte) {
+    constexpr int MOT_LONG = 40;
+    const QChar coupure(0x200B);
+    QString r;
+    QStringList mot; // the characters of the run under way
+    auto fin_du_mot = [&](bool coupure_apres) {
+        r += mot.join(mot.size() > MOT_LONG ? QString(coupure) : QString());
+        if (coupure_apres) r += coupure;
+        mot.clear();
+    };
+    QTextBoundaryFinder caracteres(QTextBoundaryFinder::Grapheme, texte);
+    for (qsizetype debut = 0, fin; (fin = caracteres.toNextBoundary()) > 0; debut = fin) {
+        const QString c = texte.mid(debut, fin - debut);
+        if (c.at(0).isSpace()) {
+            fin_du_mot(false);
+            r += c;
+        } else {
+            mot << c;
+            if (c == QLatin1String("\\")) fin_du_mot(true);
+        }
+    }
+    fin_du_mot(false);
+    return r;
+}
+
+} // namespace
+
 void bulle(QWidget* w, const QString& texte) {
     // Qt reads a tip that looks like markup as rich text, and has no plain
     // format for tips: the text goes escaped into a paragraph that keeps its
-    // blanks and line breaks, and stays on one line as a plain tip does.
+    // blanks and line breaks. Qt wraps such a tip at a width well within
+    // the screen, at its blanks and where coupures marks a folder or a long
+    // word, which have none.
     const QString t = texte.isEmpty() ? QString()
-                                      : QStringLiteral("<p style='white-space:pre'>") +
-                                            texte.toHtmlEscaped() + QStringLiteral("</p>");
+                                      : QStringLiteral("<p style='white-space:pre-wrap'>") +
+                                            coupures(texte).toHtmlEscaped() + QStringLiteral("</p>");
     if (w->toolTip() != t) w->setToolTip(t);
 }
 

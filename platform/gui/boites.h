@@ -12,7 +12,8 @@ void boite_message(QWidget* parent, const QString& texte, int code, const QStrin
 // The typed text; the empty text when cancelled.
 QString boite_saisie(QWidget* parent, const QString& invite, const QString& titre, const QString& defaut);
 // Gives w the tool tip texte, shown as it is, whatever markup it looks
-// like; no tip when texte is empty.
+// like, and wrapped, a long folder or word too, so that it is never wider
+// than the screen; no tip when texte is empty.
 void bulle(QWidget* w, const QString& texte);
 
 } // namespace plateforme

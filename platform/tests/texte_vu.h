@@ -13,12 +13,13 @@
 namespace vu {
 
 // The text as shown in the given format; a tool tip is read as AutoText.
+// Zero-width spaces, which only mark where a line may break, show nothing.
 inline QString texte(const QString& t, Qt::TextFormat format = Qt::AutoText) {
     const bool riche = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(t));
     if (!riche) return t;
     QTextDocument d;
     d.setHtml(t);
-    return d.toPlainText();
+    return d.toPlainText().remove(QChar(0x200B));
 }
 
 // A label with a buddy takes "&x" for the buddy's shortcut: it shows "x".

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 class TstBoites : public QObject {
     Q_OBJECT
@@ -138,6 +139,51 @@ class TstBoites : public QObject {
         QCOMPARE(w.toolTip(), avant);
         plateforme::bulle(&w, QString());
         QCOMPARE(w.toolTip(), QString());
+    }
+
+    // A tip that holds a long folder, which has no blanks, or a long word
+    // wraps so that it is never wider than the screen, and still shows its
+    // text as it is.
+    void bulle_dans_l_ecran_data() {
+        QTest::addColumn<QString>("texte");
+        QString dossier = QStringLiteral("C:\\");
+        for (int i = 1; i <= 40; ++i)
+            dossier += QStringLiteral("Dossier_d_exportation_%1\\").arg(i);
+        QTest::newRow("dossier") << dossier;
+        QTest::newRow("mot long") << QString(400, QLatin1Char('W'));
+        QTest::newRow("dossier d'un seul mot")
+            << QStringLiteral("C:\\") + QString(300, QLatin1Char('x')) + QStringLiteral("\\uti\\");
+        QTest::newRow("balises") << QStringLiteral("C:\\<b>gras</b>\\") + dossier.mid(3);
+        QTest::newRow("blancs et lignes") << QStringLiteral("dans  deux\nlignes ") + dossier;
+    }
+    void bulle_dans_l_ecran() {
+        QFETCH(QString, texte);
+        QWidget w;
+        w.setGeometry(20, 20, 200, 100);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        plateforme::bulle(&w, texte);
+        const QPoint p(10, 10);
+        QHelpEvent aide(QEvent::ToolTip, p, w.mapToGlobal(p));
+        QApplication::sendEvent(&w, &aide);
+        // The tip Qt shows.
+        const auto montree = []() -> QLabel* {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->objectName() == QLatin1String("qtooltip_label") && t->isVisible())
+                    return qobject_cast<QLabel*>(t);
+            return nullptr;
+        };
+        QTRY_VERIFY(montree());
+        QLabel* bulle = montree();
+        const QRect ecran = w.screen()->geometry();
+        QVERIFY2(bulle->width() <= ecran.width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(bulle->width()).arg(ecran.width())));
+        QVERIFY(ecran.contains(bulle->geometry()));
+        // Wrapped on lines, and nothing cut: the label is as large as its text.
+        QVERIFY(bulle->height() > 3 * bulle->fontMetrics().height());
+        QVERIFY(bulle->sizeHint().width() <= bulle->width());
+        QCOMPARE(vu::texte(bulle->text()), texte);
+        QToolTip::hideText();
     }
 };
 
