@@ -48,6 +48,10 @@ QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, c
     return b;
 }
 
+QString legende_telle_quelle(const QString& texte) {
+    return QString(texte).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QFont police_ajustee(const QFont& police, const std::function<bool(const QFontMetrics&)>& tient) {
     if (tient(QFontMetrics(police))) return police;
     auto forme = [&police](int largeur) {
@@ -90,8 +94,10 @@ void ajuster_case(QCheckBox* c, const QFont& police) {
     // What the style leaves beside its mark and the spacing after it.
     const int largeur = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, c).width();
     const QString texte = c->text();
-    c->setFont(
-        police_ajustee(police, [&](const QFontMetrics& m) { return m.horizontalAdvance(texte) <= largeur; }));
+    // The caption as drawn: "&&" shows one "&".
+    c->setFont(police_ajustee(police, [&](const QFontMetrics& m) {
+        return m.size(Qt::TextShowMnemonic, texte).width() <= largeur;
+    }));
 }
 
 } // namespace plateforme

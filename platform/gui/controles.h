@@ -22,6 +22,9 @@ QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, con
                   const QFont& police, Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignTop);
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, const QRect& place,
                     const QFont& police);
+// A caption for a button, a check box or a frame that shows a text of the
+// data as it is written: such a control takes "&x" for a shortcut to x.
+QString legende_telle_quelle(const QString& texte);
 
 // The designs' boxes were sized for Windows' fonts. Liberation Sans, which
 // stands in for them, sets some texts a little wider than their box holds,

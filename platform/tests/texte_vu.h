@@ -22,15 +22,20 @@ inline QString texte(const QString& t, Qt::TextFormat format = Qt::AutoText) {
     return d.toPlainText().remove(QChar(0x200B));
 }
 
-// A label with a buddy takes "&x" for the buddy's shortcut: it shows "x".
-inline QString texte(const QLabel* l) {
-    if (!l) return QString();
-    const QString t = texte(l->text(), l->textFormat());
-    if (!l->buddy()) return t;
+// A button, a check box or a frame takes "&x" for a shortcut and shows "x"
+// underlined; "&&" shows "&".
+inline QString sans_raccourci(const QString& t) {
     QString r;
     for (qsizetype i = 0; i < t.size(); ++i)
         r += t[i] == QLatin1Char('&') && i + 1 < t.size() ? t[++i] : t[i];
     return r;
+}
+
+// A label with a buddy takes "&x" for the buddy's shortcut: it shows "x".
+inline QString texte(const QLabel* l) {
+    if (!l) return QString();
+    const QString t = texte(l->text(), l->textFormat());
+    return l->buddy() ? sans_raccourci(t) : t;
 }
 
 // The message box that shows next, inside whatever modal loop runs: its

@@ -2,6 +2,9 @@
 // places, clicks on boxes and tabs, the hover line, and the buttons pressed
 // with either mouse button, with and without Shift, while it is shown
 // modally; the keyboard does not press them, the close box cancels.
+#include "../../platform/tests/texte_vu.h"
+#include "disques.h"
+#include "donnees.h"
 #include "etat.h"
 #include "etat_recherche.h"
 #include "f_rech.h"
@@ -11,10 +14,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -232,6 +239,84 @@ class TstFRech : public QObject {
         QVERIFY(vu);
         QVERIFY(!fenetre()->isVisible());
         QCOMPARE(int(e.dial_ret), reponse);
+    }
+
+    // Titles and captions from the criteria file show as written: an "&"
+    // is a letter, not a shortcut, and Alt with the letter after it does
+    // not tick the box. A caption is measured as it shows, so one that fits
+    // keeps its font.
+    void esperluettes() {
+        Etat& e = *etat_;
+        const QFont police = plateforme::police(QStringLiteral("MS Sans Serif"), 8.25);
+        // "Q&R" and thin letters, as wide as a box's caption can be: one
+        // "&" more would not fit.
+        QCheckBox essai;
+        essai.setFont(police);
+        essai.setGeometry(plateforme::rect_twips(60, 315, 2280, 240));
+        QStyleOptionButton o;
+        o.initFrom(&essai);
+        const int place = essai.style()->subElementRect(QStyle::SE_CheckBoxContents, &o, &essai).width();
+        const QFontMetrics m(police);
+        QString juste = QStringLiteral("Q&R ");
+        while (m.horizontalAdvance(juste + QLatin1Char('i')) <= place)
+            juste += QLatin1Char('i');
+        QVERIFY(m.horizontalAdvance(juste + QLatin1Char('&')) > place);
+
+        QTemporaryDir dir;
+        QByteArray lco;
+        for (int c = 1; c <= 30; ++c) {
+            QStringList items{QStringLiteral("Titre %1").arg(c)};
+            for (int v = 1; v <= 6; ++v)
+                items << QStringLiteral("%1.%2").arg(c).arg(v);
+            if (c == 2) items = QStringList{"Port & allure", "R&D", juste, "Semis && bouturage"};
+            if (c == 30) items = QStringList{"Fleurs & fruits", "Rose & blanc"};
+            while (items.size() < 21)
+                items << QString();
+            for (const QString& t : items)
+                lco += '"' + t.toLatin1() + "\"\r\n";
+        }
+        QFile f(dir.filePath("jeu.lco"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(lco);
+        f.close();
+        e.rep_data = plateforme::Disques::courant().windows(dir.path()) + QLatin1Char('\\');
+        e.nom_base = QStringLiteral("jeu");
+        lit_lib_crit(e);
+        QCOMPARE(e.lib_crit[2][1], QString("R&D"));
+        e.lab_ongl[1] = QStringLiteral("R&D");
+
+        QVERIFY(modal([&] {
+            QVERIFY(QTest::qWaitForWindowActive(fenetre()));
+            const struct {
+                QString montre, legende;
+                QWidget* w;
+            } vus[] = {
+                {"Port & allure", controle<QGroupBox>("Cadre4")->title(), controle<QGroupBox>("Cadre4")},
+                {"Fleurs & fruits", controle<QGroupBox>("Cadre1")->title(), controle<QGroupBox>("Cadre1")},
+                {"R&D", coche(4, 1)->text(), coche(4, 1)},
+                {juste, coche(4, 2)->text(), coche(4, 2)},
+                {"Semis && bouturage", coche(4, 3)->text(), coche(4, 3)},
+                {"Rose & blanc", coche(1, 1)->text(), coche(1, 1)},
+            };
+            for (const auto& v : vus) {
+                QVERIFY2(v.w->isVisible(), qPrintable(v.montre));
+                QCOMPARE(vu::sans_raccourci(v.legende), v.montre);
+            }
+            QCOMPARE(coche(4, 1)->text(), QString("R&&D"));
+            QCOMPARE(coche(4, 2)->font().stretch(), police.stretch());
+            // The tab's caption, a label, shows it as it is too.
+            QCOMPARE(vu::texte(controle<QLabel>("lab_ongl_1")), QString("R&D"));
+            // Alt+D, Alt+R, and Alt+Space for the "& " of the others: no
+            // box ticked, no choice made.
+            for (const Qt::Key k : {Qt::Key_D, Qt::Key_R, Qt::Key_Space})
+                QTest::keyClick(fenetre(), k, Qt::AltModifier);
+            QTest::qWait(300);
+            QCOMPARE(cochees(4), QList<int>());
+            QCOMPARE(cochees(1), QList<int>());
+            QCOMPARE(int(e.crit_val[2]), 0);
+            QCOMPARE(int(e.crit_multi[30][1]), 0);
+            fenetre()->close();
+        }));
     }
 
     void tout_ecran_clavier_et_fermeture() {

@@ -222,15 +222,19 @@ void f_rech::rafraichir() {
     }
     for (int k = 1; k <= 9; ++k) {
         QGroupBox* c = cadre_[k];
-        if (c->title() != f.cadre_titre[size_t(k)]) c->setTitle(f.cadre_titre[size_t(k)]);
+        // Titles and captions come from the criteria file: an "&" in them is
+        // a letter, not a shortcut.
+        const QString titre = plateforme::legende_telle_quelle(f.cadre_titre[size_t(k)]);
+        if (c->title() != titre) c->setTitle(titre);
         plateforme::couleurs(c, std::nullopt, f.cadre_couleur[size_t(k)]);
         for (int j = 1; j <= nb_coches(k); ++j) {
             const CaseRech& m = f.Coche[size_t(k)][size_t(j)];
             QCheckBox* b = Coche_[k][j];
             const QRect r = rect_twips(60, m.haut, 2280, 240);
             if (b->geometry() != r) b->setGeometry(r);
-            if (b->text() != m.caption) {
-                b->setText(m.caption);
+            const QString legende = plateforme::legende_telle_quelle(m.caption);
+            if (b->text() != legende) {
+                b->setText(legende);
                 plateforme::ajuster_case(b, police_design());
             }
             if (b->isChecked() != (m.valeur != 0)) b->setChecked(m.valeur != 0);
