@@ -13,6 +13,7 @@
 #include "selection.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,6 +232,160 @@ class TstFOpeSav : public QObject {
         QCOMPARE(jeu::textes(e.panneau.liste_gen[1]), QStringList{"Salvia"});
         // Unloaded after use.
         QCOMPARE(fenetres_->existante(Dialogue::f_ope_sav), nullptr);
+    }
+
+    // Tab from a typed name into the file list picks no file: the name
+    // stays as typed, nothing is previewed, and that name is the file
+    // opened, by "Ok", by Enter back in the name, or by Enter in the list,
+    // where "Ok" is the default. "meme" is not the list's first file.
+    void tab_garde_le_nom_data() {
+        QTest::addColumn<QString>("fin");
+        QTest::newRow("Ok") << "ok";
+        QTest::newRow("Entrée dans le nom") << "nom";
+        QTest::newRow("Entrée du pavé dans le nom") << "nom pavé";
+        QTest::newRow("Entrée dans la liste") << "liste";
+    }
+    void tab_garde_le_nom() {
+        QFETCH(QString, fin);
+        Etat& e = b_->etat;
+        b_->marquer({8});
+        remp_liste_sel(e);
+        bool fini = false;
+        pendant([&](f_ope_sav& d) {
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            auto* Fichier1 = enfant<QListWidget>(d, "Fichier1");
+            auto* fichname = enfant<QLineEdit>(d, "fichname");
+            QCOMPARE(lignes(Fichier1).value(0), QString("autre.crt"));
+            QTest::keyClicks(fichname, "meme");
+            QTest::keyClick(fichname, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Fichier1);
+            QCOMPARE(fichname->text(), QString("meme"));
+            QCOMPARE(etat_rech(e).ope_sav.fichname, QString("meme"));
+            QCOMPARE(lignes(enfant<QListWidget>(d, "Liste1")), QStringList());
+            QCOMPARE(d.hauteur_twips(), HAUTEUR_OPE_SAV);
+            QVERIFY(Fichier1->selectedItems().isEmpty());
+            if (fin == "ok") {
+                QTest::mouseClick(enfant<QPushButton>(d, "bout_ok"), Qt::LeftButton);
+            } else if (fin == "liste") {
+                QTest::keyClick(Fichier1, Qt::Key_Return);
+            } else {
+                QTest::keyClick(Fichier1, Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(QApplication::focusWidget(), fichname);
+                if (fin == "nom")
+                    QTest::keyClick(fichname, Qt::Key_Return);
+                else
+                    QTest::keyClick(fichname, Qt::Key_Enter, Qt::KeypadModifier);
+            }
+            QVERIFY(!d.isVisible());
+            fini = true;
+        });
+        ouvre_crit(e, 5);
+        QVERIFY(fini);
+        QCOMPARE(e.dial_ret, qint16(-1));
+        // The search of "meme", not of the list's first file "autre".
+        QCOMPARE(e.nomencl, qint16(1));
+        QCOMPARE(b_->marques(), QList<int>{1});
+        QVERIFY(boites_.messages.isEmpty());
+    }
+
+    // The arrow keys move through the list and preview each file they
+    // reach, the first Down the first file; a click previews, a click on
+    // the file already chosen too.
+    void fleches_et_clics() {
+        Etat& e = b_->etat;
+        bool fini = false;
+        pendant([&](f_ope_sav& d) {
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            auto* Fichier1 = enfant<QListWidget>(d, "Fichier1");
+            auto* Liste1 = enfant<QListWidget>(d, "Liste1");
+            auto* fichname = enfant<QLineEdit>(d, "fichname");
+            QTest::keyClick(fichname, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Fichier1);
+            QCOMPARE(fichname->text(), QString());
+            struct Pas {
+                Qt::Key touche;
+                const char* nom;
+                QStringList description;
+                int hauteur;
+            };
+            const QList<Pas> pas{
+                {Qt::Key_Down, "autre", {"Genre commence par Sal"}, HAUTEUR_OPE_SAV_ALERTE},
+                {Qt::Key_Down, "Casse", {"En capitales"}, HAUTEUR_OPE_SAV},
+                {Qt::Key_Up, "autre", {"Genre commence par Sal"}, HAUTEUR_OPE_SAV_ALERTE},
+                {Qt::Key_End, "meme", {"Vigueur = Forte", "Emploi = Massif"}, HAUTEUR_OPE_SAV},
+            };
+            for (const Pas& p : pas) {
+                QTest::keyClick(Fichier1, p.touche);
+                QCOMPARE(fichname->text(), QString(p.nom));
+                QCOMPARE(lignes(Liste1), p.description);
+                QCOMPARE(d.hauteur_twips(), p.hauteur);
+            }
+            cliquer_fichier(d, "autre.crt");
+            QCOMPARE(fichname->text(), QString("autre"));
+            QCOMPARE(d.hauteur_twips(), HAUTEUR_OPE_SAV_ALERTE);
+            // The name edited, then the chosen file clicked again.
+            fichname->selectAll();
+            QTest::keyClicks(fichname, "zz");
+            QCOMPARE(Fichier1->currentRow(), 0);
+            cliquer_fichier(d, "autre.crt");
+            QCOMPARE(fichname->text(), QString("autre"));
+            QCOMPARE(etat_rech(e).ope_sav.fichname, QString("autre"));
+            QCOMPARE(lignes(Liste1), QStringList{"Genre commence par Sal"});
+            QTest::keyClick(&d, Qt::Key_Escape);
+            QVERIFY(!d.isVisible());
+            fini = true;
+        });
+        ouvre_crit(e, 5);
+        QVERIFY(fini);
+        QCOMPARE(e.dial_ret, qint16(0));
+        QCOMPARE(e.nomencl, qint16(1));
+    }
+
+    // Enter, or the keypad's Enter, on a focused button presses it, as
+    // Space does.
+    void entree_sur_un_bouton_data() {
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("modificateurs");
+        QTest::addColumn<int>("dial_ret");
+        const struct {
+            const char* nom;
+            int touche, modificateurs;
+        } touches[] = {{"Entrée", Qt::Key_Return, Qt::NoModifier},
+                       {"Entrée du pavé", Qt::Key_Enter, Qt::KeypadModifier},
+                       {"Espace", Qt::Key_Space, Qt::NoModifier}};
+        for (const QString b : {"bout_ok", "bout_annul"})
+            for (const auto& t : touches)
+                QTest::newRow(qPrintable(b + ' ' + QString::fromUtf8(t.nom)))
+                    << b << t.touche << t.modificateurs << (b == "bout_ok" ? -1 : 0);
+    }
+    void entree_sur_un_bouton() {
+        QFETCH(QString, bouton);
+        QFETCH(int, touche);
+        QFETCH(int, modificateurs);
+        QFETCH(int, dial_ret);
+        Etat& e = b_->etat;
+        b_->marquer({8});
+        remp_liste_sel(e);
+        bool fini = false;
+        pendant([&](f_ope_sav& d) {
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            auto* fichname = enfant<QLineEdit>(d, "fichname");
+            auto* b = enfant<QPushButton>(d, qPrintable(bouton));
+            QTest::keyClicks(fichname, "meme");
+            // Through the list to "Annuler", then "Ok".
+            for (int i = 0; QApplication::focusWidget() != b && i < 4; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), b);
+            QCOMPARE(fichname->text(), QString("meme"));
+            QTest::keyClick(b, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
+            QVERIFY(!d.isVisible());
+            fini = true;
+        });
+        ouvre_crit(e, 5);
+        QVERIFY(fini);
+        QCOMPARE(e.dial_ret, qint16(dial_ret));
+        QCOMPARE(b_->marques(), dial_ret ? QList<int>{1} : QList<int>{8});
     }
 
     // Escape is "Annuler": nothing opened, the marks kept.

@@ -1,6 +1,7 @@
 #include "f_ope_sav.h"
 
 #include "controles.h"
+#include "controles_texte.h"
 #include "etat.h"
 #include "etat_recherche.h"
 #include "gardien.h"
@@ -33,15 +34,26 @@ QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, con
 }
 
 QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, const QRect& r) {
-    QPushButton* b = plateforme::bouton(parent, nom, texte, r, police_dialogue());
-    // Enter belongs to the name field: no button takes it as the default.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
+    return plateforme::bouton(parent, nom, texte, r, police_dialogue());
 }
 
-QListWidget* liste(QWidget* parent, const QString& nom, const QRect& r) {
-    auto* l = new QListWidget(parent);
+// A list whose current line moves only by a click or a key: the focus
+// coming in (by Tab) leaves it as it was, where a list view would make its
+// first line current, which previews that file in place of the typed name.
+class ListeFichiers : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    void focusInEvent(QFocusEvent* e) override {
+        const QModelIndex avant = currentIndex();
+        const QSignalBlocker b(this);
+        QListWidget::focusInEvent(e);
+        if (currentIndex() != avant) selectionModel()->setCurrentIndex(avant, QItemSelectionModel::NoUpdate);
+    }
+};
+
+QListWidget* liste(QListWidget* l, const QString& nom, const QRect& r) {
     l->setObjectName(nom);
     l->setGeometry(r);
     l->setFont(police_dialogue());
@@ -73,18 +85,25 @@ f_ope_sav::f_ope_sav(Etat& etat, QWidget* principale)
     Forme1_->setObjectName(QStringLiteral("Forme1"));
     Forme1_->setGeometry(rect_twips(120, 600, 2175, 315));
     Forme1_->setFrameShape(QFrame::Box);
-    fichname_ = new QLineEdit(this);
-    fichname_->setObjectName(QStringLiteral("fichname"));
-    fichname_->setGeometry(rect_twips(180, 660, 1635, 195));
+    auto* fichname = new controles_texte::ZoneTexte(this, QStringLiteral("fichname"), 180, 660, 1635, 195);
+    fichname->setFont(police_dialogue());
+    // Enter in the name is "Ok", once: the key goes no further, to the
+    // dialog's default button.
+    fichname->KeyPress = [this](int code) {
+        if (code != 13) return false;
+        gardien(etat_, [&] { f_ope_sav_fichname_KeyDown(etat_, code); });
+        return true;
+    };
+    fichname_ = fichname;
     fichname_->setFrame(false);
     fichname_->setTextMargins(0, 0, 0, 0);
     fichname_->setMaxLength(LONGUEUR_NOM);
     ext_lab_ = etiquette(this, QStringLiteral("ext_lab"), QString(), rect_twips(1860, 660, 375, 240));
     ext_lab_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Fichier1_ = liste(this, QStringLiteral("Fichier1"), rect_twips(120, 1020, 2175, 1785));
+    Fichier1_ = liste(new ListeFichiers(this), QStringLiteral("Fichier1"), rect_twips(120, 1020, 2175, 1785));
     Etiquette1_[1] = etiquette(this, QStringLiteral("Etiquette1_1"), QStringLiteral("Critères mémorisés"),
                                rect_twips(2400, 240, 2655, 255));
-    Liste1_ = liste(this, QStringLiteral("Liste1"), rect_twips(2400, 1020, 3675, 1785));
+    Liste1_ = liste(new QListWidget(this), QStringLiteral("Liste1"), rect_twips(2400, 1020, 3675, 1785));
     Liste1_->setFocusPolicy(Qt::ClickFocus);
 
     Box_flore_ = boite(this, QStringLiteral("Box_flore"), rect_twips(3480, 540, 2295, 375));
@@ -115,6 +134,10 @@ f_ope_sav::f_ope_sav(Etat& etat, QWidget* principale)
     Etiquette3_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Etiquette3_->setWordWrap(true);
 
+    // Enter on a focused button presses it; elsewhere it is "Ok", which
+    // opens or writes the file named, rather than "Annuler".
+    bout_ok_->setDefault(true);
+
     setTabOrder(fichname_, Fichier1_);
     setTabOrder(Fichier1_, bout_annul_);
     setTabOrder(bout_annul_, bout_ok_);
@@ -124,8 +147,6 @@ f_ope_sav::f_ope_sav(Etat& etat, QWidget* principale)
         fichname_->setMaxLength(qMax<int>(LONGUEUR_NOM, int(t.size())));
         gardien(etat_, [&] { f_ope_sav_fichname_Change(etat_, t); });
     });
-    connect(fichname_, &QLineEdit::returnPressed, this,
-            [this] { gardien(etat_, [&] { f_ope_sav_fichname_KeyDown(etat_, 13); }); });
     connect(bout_ok_, &QPushButton::clicked, this,
             [this] { gardien(etat_, [&] { f_ope_sav_bout_ok_Click(etat_); }); });
     connect(bout_annul_, &QPushButton::clicked, this,
