@@ -1,8 +1,13 @@
 // The credits window driven directly: texts copied from the hidden labels,
-// the page switch, the typing of page 1 at each activation, "Ok", and its
-// place inside the main window.
+// the page switch, the typing of page 1 at each activation, "Ok", its place
+// inside the main window, and the keys inside the program's main window.
 #include "credits.h"
+#include "demarrage.h"
 #include "etat.h"
+#include "exemple.h"
+#include "f_MDI.h"
+#include "f_com_fich.h"
+#include "f_spe_fich.h"
 #include "gene.h"
 
 #include <QApplication>
@@ -12,6 +17,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 #include <memory>
@@ -82,6 +88,7 @@ class TestGene : public QObject {
     void fenetre_a_part_activee();
     void ok_masque();
     void place_dans_la_principale();
+    void touches_dans_la_principale();
     void dessins();
 };
 
@@ -350,6 +357,97 @@ void TestGene::place_dans_la_principale() {
     p.fenetre.move(p.fenetre.pos() + QPoint(30, 20));
     QTRY_COMPARE(g.mapToGlobal(QPoint(0, 0)), origine + QPoint(30, 20));
     QCOMPARE(g.pos(), QPoint(0, 0));
+}
+
+// Over the program's own main window, Tab and the arrow keys stay inside
+// the credits: the bar takes the focus and turns the pages, and nothing of
+// the sheet behind them moves; after "Ok" the sheet is as it was.
+void TestGene::touches_dans_la_principale() {
+    exemple::Dossier dossier;
+    const QString echec = dossier.preparer();
+    QVERIFY2(echec.isEmpty(), qPrintable(echec));
+    Programme p;
+    QVERIFY(Main(p, QString()));
+    QVERIFY(QTest::qWaitForWindowActive(p.mdi.get()));
+    QScrollArea* zone = p.mdi->fiche()->defilement();
+    QScrollBar* defil = zone->verticalScrollBar();
+    QVERIFY(defil->maximum() > 0);
+    auto place = [&](const char* nom) {
+        return p.mdi->fiche()->findChild<QLabel*>(QLatin1String(nom))->mapTo(zone->viewport(), QPoint());
+    };
+    const int haut = defil->value();
+    const QPoint genre = place("genre"), espece = place("espec");
+    // The user was in the species list.
+    QWidget* avant = p.mdi->panneau()->findChild<QWidget*>(QStringLiteral("liste_esp_0"));
+    QVERIFY(avant && avant->isVisible());
+    avant->setFocus();
+
+    p.mdi->entree(5, 2)->trigger();
+    gene* g = p.mdi->credits();
+    QVERIFY(g && g->isVisible());
+    g->terminer_frappe();
+    auto* barre = g->findChild<QScrollBar*>("VScroll1");
+
+    const struct {
+        Qt::Key touche;
+        Qt::KeyboardModifiers maj;
+        const char* focus; // the control that has it after the key
+        int page;
+    } pas[] = {
+        // The window itself has the focus: keys go nowhere.
+        {Qt::Key_Down, {}, "", 0},
+        {Qt::Key_PageDown, {}, "", 0},
+        {Qt::Key_End, {}, "", 0},
+        {Qt::Key_Tab, {}, "VScroll1", 0},
+        {Qt::Key_Down, {}, "VScroll1", 1},
+        {Qt::Key_PageDown, {}, "VScroll1", 2},
+        {Qt::Key_Tab, {}, "Command1", 2},
+        {Qt::Key_Tab, {}, "VScroll1", 2},
+        {Qt::Key_Tab, {}, "Command1", 2},
+        {Qt::Key_Tab, Qt::ShiftModifier, "VScroll1", 2},
+        {Qt::Key_Tab, Qt::ShiftModifier, "Command1", 2},
+        {Qt::Key_Backtab, {}, "VScroll1", 2},
+        {Qt::Key_End, {}, "VScroll1", 7},
+        {Qt::Key_PageDown, {}, "VScroll1", 7},
+        {Qt::Key_Down, {}, "VScroll1", 7},
+        {Qt::Key_Up, {}, "VScroll1", 6},
+        {Qt::Key_PageUp, {}, "VScroll1", 5},
+        {Qt::Key_Tab, {}, "Command1", 5},
+        // The arrow keys on "Ok" move the focus, and stay inside too.
+        {Qt::Key_Down, {}, "VScroll1", 5},
+        {Qt::Key_Tab, {}, "Command1", 5},
+        {Qt::Key_Up, {}, "VScroll1", 5},
+        {Qt::Key_Home, {}, "VScroll1", 0},
+        {Qt::Key_Tab, {}, "Command1", 0},
+        {Qt::Key_Right, {}, "VScroll1", 0},
+        {Qt::Key_Tab, {}, "Command1", 0},
+        {Qt::Key_Left, {}, "VScroll1", 0},
+        {Qt::Key_Tab, {}, "Command1", 0},
+        {Qt::Key_PageDown, {}, "Command1", 0},
+    };
+    int n = 0;
+    for (const auto& k : pas) {
+        const QString etape = QStringLiteral("step %1").arg(n++);
+        QTest::keyClick(p.mdi->windowHandle(), k.touche, k.maj);
+        QWidget* f = QApplication::focusWidget();
+        QVERIFY2(f == g || g->isAncestorOf(f),
+                 qPrintable(etape + QStringLiteral(": focus on %1").arg(f ? f->objectName() : QString())));
+        QCOMPARE(f == g ? QString() : f->objectName(), QString::fromLatin1(k.focus));
+        QVERIFY2(barre->value() == k.page, qPrintable(etape));
+        QCOMPARE(pages_visibles(g), QList<int>{k.page});
+        QVERIFY2(defil->value() == haut, qPrintable(etape));
+    }
+
+    // "Ok" from the keyboard: the sheet as it was, its names in their place,
+    // and the focus back where it was, not on the sheet.
+    QTest::keyClick(p.mdi->windowHandle(), Qt::Key_Space);
+    QTRY_VERIFY(g->isHidden());
+    QCOMPARE(defil->value(), haut);
+    QCOMPARE(place("genre"), genre);
+    QCOMPARE(place("espec"), espece);
+    QVERIFY(zone->viewport()->rect().contains(QRect(genre, QSize(1, 1))));
+    QCOMPARE(QApplication::focusWidget(), avant);
+    dossier.quitter();
 }
 
 void TestGene::dessins() {

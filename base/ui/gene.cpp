@@ -226,6 +226,8 @@ gene::gene(Etat& etat, QWidget* parent) : QWidget(parent), etat_(etat) {
     VScroll1_->setRange(0, NB_PAGES - 1);
     VScroll1_->setSingleStep(1);
     VScroll1_->setPageStep(1);
+    // Tab reaches the bar, and its keys then turn the pages.
+    VScroll1_->setFocusPolicy(Qt::StrongFocus);
     connect(VScroll1_, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
 
     Command1_ = new QPushButton(QStringLiteral("Ok"), client_);
@@ -328,7 +330,10 @@ void gene::showEvent(QShowEvent* e) {
         raise();
         if (!isWindow()) {
             qApp->installEventFilter(this);
-            if (!contient(QApplication::focusWidget())) setFocus(Qt::OtherFocusReason);
+            if (!contient(QApplication::focusWidget())) {
+                rendre_ = QApplication::focusWidget();
+                setFocus(Qt::OtherFocusReason);
+            }
         }
         actif_ = true;
         Form_Activate();
@@ -363,7 +368,10 @@ void gene::activer(bool actif) {
 void gene::focus_deplace(QWidget* avant, QWidget* apres) {
     if (!apres || contient(avant) == contient(apres)) return;
     if (contient(apres)) {
-        if (avant) activer(true);
+        if (avant) {
+            rendre_ = avant;
+            activer(true);
+        }
     } else {
         activer(false);
     }
@@ -373,6 +381,32 @@ void gene::mousePressEvent(QMouseEvent* e) {
     // Taken here: a press on the window goes no further, to the main window
     // under it.
     e->accept();
+}
+
+// Inside the main window, Tab and the arrow keys that move the focus go
+// round the window's own controls: nothing behind it takes the focus, so no
+// key reaches the sheet it covers. Hidden, it gives the focus back to the
+// control that had it before, rather than to the next one of the main
+// window, which may be the sheet.
+bool gene::focusNextPrevChild(bool next) {
+    if (!isWindow() && !isVisible() && rendre_ && rendre_->window() == window() && !contient(rendre_) &&
+        rendre_->isVisible() && rendre_->isEnabled()) {
+        rendre_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (isWindow() || !isVisible()) return QWidget::focusNextPrevChild(next);
+    QWidget* depart = QApplication::focusWidget();
+    if (!contient(depart)) depart = this;
+    QWidget* w = depart;
+    do {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w != this && contient(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (w && w != depart);
+    return true;
 }
 
 bool gene::eventFilter(QObject* o, QEvent* e) {

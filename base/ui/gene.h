@@ -5,6 +5,7 @@
 // of its own, and moves with the main window. Showing it again, or coming
 // back to it from another window of the program, is an activation: it
 // returns to page 1 and types that page's two texts out again.
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -46,6 +47,7 @@ class gene : public QWidget {
     void hideEvent(QHideEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void Form_Load();
@@ -78,6 +80,9 @@ class gene : public QWidget {
     std::deque<Frappe> frappes_;
     QTimer minuterie_;
 
+    // The control that had the focus before the window took it: it has it
+    // back when the window goes.
+    QPointer<QWidget> rendre_;
     bool page_montree_ = false; // no page is shown before the first activation
     bool actif_ = false;        // the active child window of the main window
 };
