@@ -313,7 +313,12 @@ class TestFSpeFich : public QObject {
         QTest::newRow("bloc d'onglets") << "ong_box" << QRect(18, 304, 321, 118);
         QTest::newRow("page 2") << "ong_flle_2" << QRect(0, 21, 322, 97);
         QTest::newRow("onglet 1") << "ong_ong_1" << QRect(112, 4, 96, 21);
-        QTest::newRow("ligne d'etat") << "messag" << QRect(8, 3, 325, 13);
+        // The labels the design runs on past the sheet's edge end where its
+        // view ends, beside the scroll bar (344).
+        QTest::newRow("espece") << "espec" << QRect(4, 24, 340, 19);
+        QTest::newRow("hauteur") << "cu_val_1" << QRect(96, 168, 248, 17);
+        QTest::newRow("couleur dominante") << "cm12" << QRect(16, 283, 328, 17);
+        QTest::newRow("ligne d'etat") << "messag" << QRect(8, 3, 308, 13);
         QTest::newRow("port") << "port_ico_10" << QRect(9, 0, 85, 80);
     }
     void places() {

@@ -252,6 +252,7 @@ f_spe_fich::f_spe_fich(Etat& etat, QWidget* parent) : QWidget(parent), etat_(eta
     feuille_->setObjectName(QStringLiteral("feuille"));
     feuille_->setFixedSize(px(5300), px(HAUTEUR_FEUILLE));
     defil_->setWidget(feuille_);
+    defil_->viewport()->installEventFilter(this);
 
     construire_haut();
     construire_onglets();
@@ -494,6 +495,27 @@ void f_spe_fich::resizeEvent(QResizeEvent* e) {
     defil_->setGeometry(rect());
 }
 
+bool f_spe_fich::eventFilter(QObject* o, QEvent* e) {
+    if (o == defil_->viewport() && e->type() == QEvent::Resize) borner_a_la_vue();
+    return QWidget::eventFilter(o, e);
+}
+
+// The design lets some labels run on past the sheet's right edge, and the
+// scroll bar covers a strip more: what a label shows there is not seen. A
+// seen label ends at the view's edge, and its text is fitted to that box.
+void f_spe_fich::borner_a_la_vue() {
+    const int bord = defil_->viewport()->width();
+    for (auto it = ecrits_.begin(); it != ecrits_.end(); ++it) {
+        QLabel* l = it.key();
+        if (!vu(l)) continue;
+        const int gauche = l->mapTo(feuille_, QPoint()).x();
+        const int largeur = gauche < bord ? qMin(it->largeur, bord - gauche) : it->largeur;
+        if (largeur == l->width()) continue;
+        l->resize(largeur, l->height());
+        plateforme::ecrire_ajuste(l, it->texte, it->police);
+    }
+}
+
 void f_spe_fich::lier_nom_tri(f_nom_tri* p) {
     if (p == nom_tri_) return;
     if (nom_tri_ && nom_tri_->parent() == this) delete nom_tri_;
@@ -514,7 +536,7 @@ void f_spe_fich::placer_onglets() {
 void f_spe_fich::texte(QLabel* l, const QString& t) {
     auto it = ecrits_.find(l);
     if (it == ecrits_.end())
-        it = ecrits_.insert(l, Ecrit{t, l->font()});
+        it = ecrits_.insert(l, Ecrit{t, l->font(), l->width()});
     else if (it->texte == t)
         return;
     it->texte = t;

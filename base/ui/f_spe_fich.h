@@ -51,6 +51,7 @@ class f_spe_fich : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     void construire_haut();
@@ -63,16 +64,19 @@ class f_spe_fich : public QWidget {
     void texte(QLabel* l, const QString& t);
     // Whether the user can see the label at all.
     bool vu(const QWidget* l) const;
+    // Each seen label ends where the sheet's view ends.
+    void borner_a_la_vue();
 
     Etat& etat_;
     f_nom_tri* nom_tri_ = nullptr;
     QScrollArea* defil_ = nullptr;
     QWidget* feuille_ = nullptr; // the window's own surface, inside the scroll area
-    // What each text label was last given and its design font: the label
-    // may show that text narrowed or cut.
+    // What each text label was last given, its design font and width: the
+    // label may show that text narrowed or cut, in a box cut at the view.
     struct Ecrit {
         QString texte;
         QFont police;
+        int largeur;
     };
     QHash<QLabel*, Ecrit> ecrits_;
 
