@@ -4,6 +4,7 @@
 #include "etat.h"
 #include "fiche.h"
 #include "ihm.h"
+#include "typographie.h"
 
 namespace {
 
@@ -18,16 +19,23 @@ QString liste_point(const Etat& etat, int c) {
     return l.isEmpty() ? l : l + QStringLiteral(".");
 }
 
+// The first blank of u at or after i where a line may break; -1 if none.
+qsizetype coupure(const QString& u, qsizetype i) {
+    for (i = u.indexOf(QLatin1Char(' '), i); i >= 0; i = u.indexOf(QLatin1Char(' '), i + 1))
+        if (plateforme::coupure_possible(u, i)) return i;
+    return -1;
+}
+
 // Prints the first n characters of an observation field, line breaks made
 // blanks, cut at the first blank 90 characters or more after each line's
-// start, so the blank padding keeps the block's height.
+// start where a line may break, so the blank padding keeps the block's
+// height.
 void observation(plateforme::Impression& doc, const QString& champ, int n) {
     QString u = champ.left(n).leftJustified(n, QLatin1Char(' '));
     u.replace(QChar(13), QLatin1Char(' ')).replace(QChar(10), QLatin1Char(' '));
     qsizetype p = 0;
     for (;;) {
-        const qsizetype k =
-            p + LARGEUR_LIGNE < u.size() ? u.indexOf(QLatin1Char(' '), p + LARGEUR_LIGNE) : -1;
+        const qsizetype k = p + LARGEUR_LIGNE < u.size() ? coupure(u, p + LARGEUR_LIGNE) : -1;
         if (k < 0) break;
         doc.ligne(u.mid(p, k - p), COLONNE);
         p = k + 1;

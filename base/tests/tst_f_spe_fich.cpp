@@ -229,22 +229,22 @@ class TestFSpeFich : public QObject {
         QTest::newRow("genre") << "genre" << QStringLiteral("Tagetes").leftJustified(40);
         QTest::newRow("espec") << "espec"
                                << "patula Bonanza";
-        QTest::newRow("hauteur") << "cu_val_1"
-                                 << "20 à 30 cm, vigueur moyenne.";
+        // A unit stays with its number, a colon with its word: the label
+        // holds those blanks as no-break spaces.
+        QTest::newRow("hauteur") << "cu_val_1" << QStringLiteral("20 à 30\u00A0cm, vigueur moyenne.");
         QTest::newRow("aspect") << "cu_val_3"
                                 << "Plante annuelle aspect compact.";
         QTest::newRow("fleur et port") << "cu_val_6"
                                        << "Fleurs simples de buissonnant.";
         QTest::newRow("densite") << "cu_val_11"
-                                 << "Tous les 25 cm, soit 16 plante(s) par m²";
+                                 << QStringLiteral("Tous les 25\u00A0cm, soit 16 plante(s) par m²");
         QTest::newRow("parfum") << "cu_val_13"
                                 << "Plante parfumée";
         QTest::newRow("sol titre") << "cu_val_9"
                                    << "Sol: ordinaire";
         QTest::newRow("arrosage") << "cu_val_14"
                                   << "Arrosage: régulier";
-        QTest::newRow("plantation") << "cu_val_0"
-                                    << "Plantation :";
+        QTest::newRow("plantation") << "cu_val_0" << QStringLiteral("Plantation\u00A0:");
         QTest::newRow("a partir") << "cu_val_16"
                                   << "à partir de mai";
         QTest::newRow("couleurs") << "CM10"

@@ -206,6 +206,28 @@ void TstImpressionFiche::observations_data() {
                        QString(44, ' ')}
         << vide2;
 
+    // The first blank from position 91 keeps a colon or a unit on the line
+    // of its word: the line goes on to the next blank where it may end.
+    QTest::newRow("deux-points après la position 90")
+        << QByteArray(88, 'a') + " bleues : l'\xe9pi" << QByteArray()
+        << QStringList{QString(88, 'a') + " bleues :",
+                       QStringLiteral("l'épi").leftJustified(90),
+                       B90,
+                       B90,
+                       B90,
+                       B90,
+                       QString(47, ' ')}
+        << vide2;
+    QTest::newRow("unité après la position 90") << QByteArray(87, 'a') + " 1,20 \xb0" + "C la" << QByteArray()
+                                                << QStringList{QString(87, 'a') + QStringLiteral(" 1,20 °C"),
+                                                               QStringLiteral("la").leftJustified(90),
+                                                               B90,
+                                                               B90,
+                                                               B90,
+                                                               B90,
+                                                               QString(49, ' ')}
+                                                << vide2;
+
     QTest::newRow("sans aucun blanc") << QByteArray(600, 'x') << QByteArray(600, 'y')
                                       << QStringList{QString(600, 'x')} << QStringList{QString(400, 'y')};
 }

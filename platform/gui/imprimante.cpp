@@ -2,6 +2,7 @@
 
 #include "systeme_impression.h"
 #include "twips.h"
+#include "typographie.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,9 +204,10 @@ QStringList couper_ligne(const QString& texte, double largeur, const QFontMetric
             pieces << texte.mid(debut);
             return pieces;
         }
-        // A blank at or before the edge, after some text, breaks the line there.
+        // A blank at or before the edge, after some text, breaks the line
+        // there, unless it keeps a mark or a unit with its word.
         qsizetype b = coupe;
-        while (b > debut && !(blanc(texte.at(b)) && !blanc(texte.at(b - 1))))
+        while (b > debut && !(blanc(texte.at(b)) && !blanc(texte.at(b - 1)) && coupure_possible(texte, b)))
             --b;
         if (b == debut) {
             pieces << texte.mid(debut, coupe - debut);

@@ -14,11 +14,11 @@ class QPrinter;
 namespace plateforme {
 
 // The pieces a printed line is broken into so that none runs past the
-// printable width: at the last blank that fits, or, in a run without
-// blanks longer than the width, at the edge itself. Blanks at a break and at
-// the end take no room; a line that fits stays whole. Takes time in
-// proportion to the text's length: only pieces about a line long are
-// measured.
+// printable width: at the last blank that fits where a line may break
+// (typographie.h), or, in a run without such blanks longer than the width,
+// at the edge itself. Blanks at a break and at the end take no room; a line
+// that fits stays whole. Takes time in proportion to the text's length: only
+// pieces about a line long are measured.
 QStringList couper_ligne(const QString& texte, double largeur, const QFontMetricsF& m);
 
 // 0 when printed, or when the print system took the job; 482 when there is

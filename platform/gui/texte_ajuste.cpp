@@ -1,6 +1,7 @@
 #include "texte_ajuste.h"
 
 #include "controles.h"
+#include "typographie.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -52,10 +53,10 @@ QString texte_coupe(const QString& texte, const std::function<bool(const QString
     if (tient(texte.left(longueur))) return texte;
 
     // The beginnings that end with a whole word: each ends before a blank
-    // of the text.
+    // of the text where a line may break.
     std::vector<qsizetype> fins;
     for (qsizetype i = 1; i < longueur; ++i) {
-        if (!texte.at(i).isSpace() || texte.at(i - 1).isSpace()) continue;
+        if (!coupure_possible(texte, i) || texte.at(i - 1).isSpace()) continue;
         qsizetype fin = i;
         while (fin > 0 && ponctuation_de_liaison(texte.at(fin - 1)))
             --fin;
@@ -69,7 +70,7 @@ QString texte_coupe(const QString& texte, const std::function<bool(const QString
 
     // Not even the first word: its first characters, never half of a pair.
     qsizetype mot = 0;
-    while (mot < longueur && !texte.at(mot).isSpace())
+    while (mot < longueur && !coupure_possible(texte, mot))
         ++mot;
     const qsizetype n = dernier(1, mot, [&](qsizetype c) {
         if (texte.at(c).isLowSurrogate()) return tient(debut(c - 1));
@@ -95,7 +96,10 @@ bool tient_dans(const QLabel* l, const QFontMetrics& m, const QString& texte) {
     return r.width() <= boite.width() && r.height() - qMax(0, m.leading()) <= boite.height();
 }
 
-void ecrire_ajuste(QLabel* l, const QString& texte, const QFont& police) {
+void ecrire_ajuste(QLabel* l, const QString& donnee, const QFont& police) {
+    // The label breaks its lines at blanks: those that may not break are
+    // handed to it as no-break spaces, and measured so.
+    const QString texte = avec_blancs_insecables(donnee);
     const QString entier = texte.left(sans_blancs_de_fin(texte, texte.size()));
     const QFontMetrics m(police);
     // Most texts hold in the design font: measured once.

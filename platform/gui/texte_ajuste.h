@@ -19,8 +19,10 @@ constexpr QChar POINTS_SUSPENSION(0x2026);
 // followed by "…", it fits, leaving out a comma, semicolon, colon, dash or
 // opening bracket or quote after that word; when not even the first word
 // fits so, as many of its characters as fit before "…"; "…" alone, or the
-// empty text, when nothing more fits. tient is asked a number of times that
-// grows with the logarithm of the number of words, not with it.
+// empty text, when nothing more fits. A word ends only at a blank where a
+// line may break (typographie.h), so "20 °C" and "bleues :" are never split.
+// tient is asked a number of times that grows with the logarithm of the
+// number of words, not with it.
 QString texte_coupe(const QString& texte, const std::function<bool(const QString&)>& tient);
 
 // Whether texte, in the metrics m, fits the label's box as the label lays
@@ -30,7 +32,9 @@ bool tient_dans(const QLabel* l, const QFontMetrics& m, const QString& texte);
 
 // Writes texte into the label: whole in police or, where that is needed, in
 // a narrower form of it down to LARGEUR_POLICE_MIN; a text that does not fit
-// even so is cut by texte_coupe and shown in police.
+// even so is cut by texte_coupe and shown in police. The blanks where a line
+// may not break are written as no-break spaces, so that the label breaks
+// its lines where they were measured.
 void ecrire_ajuste(QLabel* l, const QString& texte, const QFont& police);
 
 } // namespace plateforme

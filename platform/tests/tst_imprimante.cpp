@@ -1,6 +1,7 @@
 // The printer service: the default printer, or a PDF file named by TAVELO_PDF.
 #include "imprimante.h"
 #include "twips.h"
+#include "typographie.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,7 +21,7 @@ namespace {
 
 // The pieces by their definition, every beginning of the rest measured
 // whole: the longest that fits (at least one character), broken at the last
-// blank after text at or before its edge.
+// blank after text at or before its edge where a line may break.
 QStringList pieces_par_definition(const QString& texte, double largeur, const QFontMetricsF& m) {
     QStringList pieces;
     QString reste = texte;
@@ -37,7 +38,8 @@ QStringList pieces_par_definition(const QString& texte, double largeur, const QF
             return pieces;
         }
         qsizetype b = n;
-        while (b > 0 && !(reste.at(b) == ' ' && reste.at(b - 1) != ' '))
+        while (b > 0 &&
+               !(reste.at(b) == ' ' && reste.at(b - 1) != ' ' && plateforme::coupure_possible(reste, b)))
             --b;
         if (b == 0) {
             pieces << reste.left(n);
@@ -206,6 +208,40 @@ class TstImprimante : public QObject {
         // Only blanks at the breaks go.
         QCOMPARE(QString(tout).remove(' '), QString(texte).remove(' '));
         if (attendu.isEmpty()) QVERIFY(pieces.size() > 1);
+    }
+
+    // The blanks French puts before ":", ";", "!", "?" and "»", after "«"
+    // and between a number and its unit do not break a line: where the
+    // width ends just on one, the line ends before the word they hold to.
+    void coupure_francaise_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("tient"); // the beginning the width just holds
+        QTest::addColumn<QStringList>("attendu");
+        QTest::newRow("deux-points") << "les fleurs bleues : l'épi paraît"
+                                     << "les fleurs bleues"
+                                     << QStringList{"les fleurs", "bleues : l'épi", "paraît"};
+        QTest::newRow("point-virgule")
+            << "graines non recouvertes ; repiquage"
+            << "graines non recouvertes" << QStringList{"graines non", "recouvertes ; repiquage"};
+        QTest::newRow("degres") << "au-dessus de 20 °C, la germination"
+                                << "au-dessus de 20"
+                                << QStringList{"au-dessus de", "20 °C, la", "germination"};
+        QTest::newRow("metres") << "hauteur de 1,20 à 2 m environ"
+                                << "hauteur de 1,20 à 2" << QStringList{"hauteur de 1,20 à", "2 m environ"};
+        QTest::newRow("guillemet ouvrant")
+            << "Grandes fleurs en « araignée » aux étamines"
+            << "Grandes fleurs en «" << QStringList{"Grandes fleurs en", "« araignée » aux", "étamines"};
+    }
+    void coupure_francaise() {
+        QFETCH(QString, texte);
+        QFETCH(QString, tient);
+        QFETCH(QStringList, attendu);
+        const QFontMetricsF m(plateforme::police("arial", 10));
+        const double l = m.horizontalAdvance(tient) + 0.01;
+        const QStringList pieces = plateforme::couper_ligne(texte, l, m);
+        QCOMPARE(pieces, attendu);
+        QCOMPARE(pieces, pieces_par_definition(texte, l, m));
+        verifier_pieces(texte, pieces, l, m);
     }
 
     // Texts of every kind cut as their definition says, whatever the font:
