@@ -4,7 +4,9 @@
 // unless the label is told it is plain: the user then sees the markup's
 // result, not the text.
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTextDocument>
 #include <QTest>
@@ -36,6 +38,38 @@ inline QString texte(const QLabel* l) {
     if (!l) return QString();
     const QString t = texte(l->text(), l->textFormat());
     return l->buddy() ? sans_raccourci(t) : t;
+}
+
+// Whether a text box shows the whole of its text with the cursor at its
+// end, where typing leaves it: the text fits inside the box's margins, and
+// the box draws it at the same place as with the cursor at its start, not
+// scrolled to the left with its first letters cut. The empty text when it
+// does, else what is wrong. The cursor is not drawn while the box is
+// read-only.
+inline QString zone_cachee(QLineEdit* z) {
+    const QString t = z->text();
+    const bool lecture = z->isReadOnly();
+    z->setReadOnly(true);
+    z->home(false);
+    const QImage debut = z->grab().toImage();
+    z->end(false);
+    const QImage fin = z->grab().toImage();
+    z->setReadOnly(lecture);
+    // A line edit keeps 2 pixels on each side inside its text margins.
+    const QRect dedans = z->contentsRect().marginsRemoved(z->textMargins()).adjusted(2, 0, -2, 0);
+    const qreal largeur = QFontMetricsF(z->font()).horizontalAdvance(t);
+    if (largeur >= dedans.width())
+        return QStringLiteral("« %1 » is %2 px wide, the box has %3").arg(t).arg(largeur).arg(dedans.width());
+    if (fin != debut) return QStringLiteral("« %1 » scrolls at its end").arg(t);
+    // The last column with ink: the text ends inside the box.
+    int droite = -1;
+    for (int x = 0; x < fin.width(); ++x)
+        for (int y = 0; y < fin.height(); ++y)
+            if (qGray(fin.pixel(x, y)) < 128) droite = x;
+    if (droite < 0) return QStringLiteral("« %1 » shows no ink").arg(t);
+    if (droite >= fin.width() - 2 * int(fin.devicePixelRatio()))
+        return QStringLiteral("« %1 » reaches the box's right edge").arg(t);
+    return QString();
 }
 
 // The message box that shows next, inside whatever modal loop runs: its

@@ -12,6 +12,7 @@
 #include "twips.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,7 +115,19 @@ class TstFExport : public QObject {
             QCOMPARE(d->windowTitle(), QStringLiteral("Exporte sélection"));
             QCOMPARE(d->size(), QSize(px(5130), px(3255)));
             dossier_montre(d, etat_->rep_uti);
-            QCOMPARE(c<QLabel>(d, "Label3")->geometry(), plateforme::rect_twips(2280, 195, 2895, 195));
+            // The name's box, wider than designed where eight letters need
+            // it: the extension, its frame's end and the folder's label move
+            // by as much; the folder's label keeps its end.
+            const int en_plus = c<QLineEdit>(d, "exp_name")->width() - px(675);
+            QVERIFY(en_plus >= 0);
+            QCOMPARE(c<QLineEdit>(d, "exp_name")->geometry(),
+                     plateforme::rect_twips(60, 60, 675, 195).adjusted(0, 0, en_plus, 0));
+            QCOMPARE(c<QFrame>(d, "Picture1")->geometry(),
+                     plateforme::rect_twips(1020, 120, 1095, 375).adjusted(0, 0, en_plus, 0));
+            QCOMPARE(c<QLabel>(d, "ext")->geometry(),
+                     plateforme::rect_twips(720, 60, 315, 195).translated(en_plus, 0));
+            QCOMPARE(c<QLabel>(d, "Label3")->geometry(),
+                     plateforme::rect_twips(2280, 195, 2895, 195).adjusted(en_plus, 0, 0, 0));
             QVERIFY(!c<QLabel>(d, "avertiss")->isVisible());
             const QList<bool> coches{false, true, true, true, false, false, false, false};
             for (int i = 0; i < 8; ++i) {
@@ -250,6 +263,42 @@ class TstFExport : public QObject {
         QCOMPARE(etat_->dial_ret, qint16(-1));
         QCOMPARE(r().exp.exp_name, QStringLiteral("ab"));
         QCOMPARE(ihm_.messages.size(), 2);
+    }
+
+    // A name of eight letters, the longest that can be typed, shows whole
+    // with the cursor at its end, wide letters too, and its extension after
+    // it; so does the design's name.
+    void nom_entier_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("abcdefgh") << QStringLiteral("abcdefgh");
+        QTest::newRow("WWWWWWWW") << QStringLiteral("WWWWWWWW");
+        QTest::newRow("@@@@@@@@") << QStringLiteral("@@@@@@@@");
+        QTest::newRow("Export") << QStringLiteral("Export");
+    }
+    void nom_entier() {
+        QFETCH(QString, nom);
+        montrer([&](QDialog* d) {
+            auto* z = c<QLineEdit>(d, "exp_name");
+            QTest::mouseClick(z, Qt::LeftButton);
+            z->selectAll();
+            QTest::keyClicks(z, nom);
+            // Eight letters at most.
+            if (nom.size() == 8) QTest::keyClicks(z, QStringLiteral("xyz"));
+            QCOMPARE(z->text(), nom);
+            QCOMPARE(z->cursorPosition(), z->text().size());
+            const QString cache = vu::zone_cachee(z);
+            QVERIFY2(cache.isEmpty(), qPrintable(cache));
+            // Still inside its frame, the extension whole after it.
+            auto* ext = c<QLabel>(d, "ext");
+            QVERIFY(c<QFrame>(d, "Picture1")->contentsRect().contains(z->geometry()));
+            QVERIFY(ext->geometry().left() >= z->geometry().right() - 1);
+            QVERIFY(c<QFrame>(d, "Picture1")->contentsRect().contains(ext->geometry()));
+            for (const char* e : {".txt", ".doc", ".xls"})
+                QVERIFY(ext->fontMetrics().horizontalAdvance(QLatin1String(e)) <=
+                        ext->contentsRect().width());
+            d->close();
+        });
+        QCOMPARE(r().exp.exp_name, nom);
     }
 
     // A name that looks like markup, or of blanks only: the message shows

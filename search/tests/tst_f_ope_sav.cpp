@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -386,6 +387,34 @@ class TstFOpeSav : public QObject {
         QVERIFY(fini);
         QCOMPARE(e.dial_ret, qint16(dial_ret));
         QCOMPARE(b_->marques(), dial_ret ? QList<int>{1} : QList<int>{8});
+    }
+
+    // The name field shows a name of eight letters, the longest that can be
+    // typed, whole with the cursor at its end, wide letters too.
+    void nom_entier_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("abcdefgh") << QStringLiteral("abcdefgh");
+        QTest::newRow("WWWWWWWW") << QStringLiteral("WWWWWWWW");
+        QTest::newRow("@@@@@@@@") << QStringLiteral("@@@@@@@@");
+    }
+    void nom_entier() {
+        QFETCH(QString, nom);
+        bool fini = false;
+        pendant([&](f_ope_sav& d) {
+            auto* fichname = enfant<QLineEdit>(d, "fichname");
+            QTest::keyClicks(fichname, nom + QStringLiteral("xyz"));
+            QCOMPARE(fichname->text(), nom);
+            QCOMPARE(fichname->cursorPosition(), nom.size());
+            const QString cache = vu::zone_cachee(fichname);
+            QVERIFY2(cache.isEmpty(), qPrintable(cache));
+            // Left of the extension, inside the shape that frames both.
+            QVERIFY(fichname->geometry().right() < enfant<QLabel>(d, "ext_lab")->geometry().left());
+            QVERIFY(enfant<QFrame>(d, "Forme1")->geometry().contains(fichname->geometry()));
+            QTest::keyClick(&d, Qt::Key_Escape);
+            fini = true;
+        });
+        ouvre_crit(b_->etat, 5);
+        QVERIFY(fini);
     }
 
     // Escape is "Annuler": nothing opened, the marks kept.

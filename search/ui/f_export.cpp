@@ -2,6 +2,7 @@
 
 #include "boites.h"
 #include "controles.h"
+#include "encodage.h"
 #include "erreur.h"
 #include "etat.h"
 #include "etat_recherche.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtMath>
 #include <type_traits>
 
 using plateforme::couleur;
@@ -42,6 +44,21 @@ QFont police_design() {
     return police(QStringLiteral("MS Sans Serif"), 8.25);
 }
 
+// Width in pixels of a box that shows a name of eight characters whole,
+// whatever its letters: eight of the widest character of Windows-1252, the
+// line edit's own 2 pixels on each side and the cursor's pixel. The
+// design's box, sized for Windows' font, holds fewer.
+int largeur_nom(const QFont& f) {
+    QByteArray octets;
+    for (int c = 0x20; c <= 0xFF; ++c)
+        octets += char(c);
+    const QFontMetricsF m(f);
+    qreal large = 0;
+    for (const QChar c : encodage::depuis_1252(octets))
+        if (c.isPrint()) large = qMax(large, m.horizontalAdvance(c));
+    return qCeil(8 * large) + 5;
+}
+
 template <typename W> W* controle(QWidget* parent, const QString& nom, const QRect& r) {
     auto* w = new W(parent);
     w->setObjectName(nom);
@@ -58,6 +75,23 @@ QString nom_i(const char* nom, int i) {
 
 void couleurs(QWidget* w, quint32 texte, bool fond_blanc) {
     plateforme::couleurs(w, fond_blanc ? std::optional<quint32>(0xFFFFFF) : std::nullopt, texte);
+}
+
+// A folder's text within largeur: whole when it fits. Otherwise as many of
+// its last folders as fit whole, after the rest cut in its middle, which
+// keeps at least its start up to the drive: the label, narrower than
+// designed once the name's box has grown, still shows the folder the file
+// goes to. Cut in its middle when not even its last folder fits so.
+QString dossier_coupe(const QString& t, const QFontMetrics& m, int largeur) {
+    if (m.horizontalAdvance(t) <= largeur) return t;
+    const QString lecteur = t.left(t.indexOf(QLatin1Char('\\')) + 1);
+    // The backslash at the very end holds no folder after it.
+    for (qsizetype i = lecteur.size(); (i = t.indexOf(QLatin1Char('\\'), i)) >= 0 && i < t.size() - 1; ++i) {
+        const QString fin = t.mid(i);
+        const QString debut = m.elidedText(t.left(i), Qt::ElideMiddle, largeur - m.horizontalAdvance(fin));
+        if (debut.startsWith(lecteur) && m.horizontalAdvance(debut + fin) <= largeur) return debut + fin;
+    }
+    return m.elidedText(t, Qt::ElideMiddle, largeur);
 }
 
 void texte(QLabel* l, const QString& t) {
@@ -87,19 +121,26 @@ f_export::f_export(Etat& etat, QWidget* principale)
     Label1_ = controle<QLabel>(this, QStringLiteral("Label1"), rect_twips(300, 180, 675, 255));
     Label1_->setText(QStringLiteral("Fichier :"));
 
-    Picture1_ = controle<QFrame>(this, QStringLiteral("Picture1"), rect_twips(1020, 120, 1095, 375));
+    // The name's box grows where eight letters need it; the extension, its
+    // frame's end and the folder's label move by as much.
+    const int en_plus = qMax(0, largeur_nom(police_design()) - rect_twips(60, 60, 675, 195).width());
+    Picture1_ = controle<QFrame>(this, QStringLiteral("Picture1"),
+                                 rect_twips(1020, 120, 1095, 375).adjusted(0, 0, en_plus, 0));
     Picture1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     couleurs(Picture1_, 0, true);
-    exp_name_ = controle<QLineEdit>(Picture1_, QStringLiteral("exp_name"), rect_twips(60, 60, 675, 195));
+    exp_name_ = controle<QLineEdit>(Picture1_, QStringLiteral("exp_name"),
+                                    rect_twips(60, 60, 675, 195).adjusted(0, 0, en_plus, 0));
     exp_name_->setMaxLength(8);
     exp_name_->setFrame(false);
     exp_name_->setTextMargins(0, 0, 0, 0);
     exp_name_->setText(r.exp.exp_name.left(8));
     connect(exp_name_, &QLineEdit::textChanged, this,
             [this](const QString& t) { etat_rech(etat_).exp.exp_name = t; });
-    ext_ = controle<QLabel>(Picture1_, QStringLiteral("ext"), rect_twips(720, 60, 315, 195));
+    ext_ = controle<QLabel>(Picture1_, QStringLiteral("ext"),
+                            rect_twips(720, 60, 315, 195).translated(en_plus, 0));
 
-    Label3_ = controle<QLabel>(this, QStringLiteral("Label3"), rect_twips(2280, 195, 2895, 195));
+    Label3_ = controle<QLabel>(this, QStringLiteral("Label3"),
+                               rect_twips(2280, 195, 2895, 195).adjusted(en_plus, 0, 0, 0));
     couleurs(Label3_, 0x404040, false);
 
     avertiss_ = controle<QLabel>(this, QStringLiteral("avertiss"), rect_twips(300, 600, 4695, 255));
@@ -193,12 +234,11 @@ void f_export::rafraichir() {
         exp_name_->setText(r.exp.exp_name);
     }
     texte(ext_, r.exp.ext);
-    // A long folder is cut in its middle, as the failure messages cut a
-    // path, so that its end, the folder the file goes to (the user folder
-    // or a series' own), stays in sight; the label runs a little past the
-    // window's edge. The whole of it in the label's tip.
+    // A long folder is cut so that its end, the folder the file goes to
+    // (the user folder or a series' own), stays in sight; the label runs a
+    // little past the window's edge. The whole of it in the label's tip.
     const int largeur = Label3_->geometry().intersected(rect()).width();
-    texte(Label3_, Label3_->fontMetrics().elidedText(detail_lisible(r.Label3), Qt::ElideMiddle, largeur));
+    texte(Label3_, dossier_coupe(detail_lisible(r.Label3), Label3_->fontMetrics(), largeur));
     plateforme::bulle(Label3_, r.Label3);
     avertiss_->setVisible(r.avertiss);
 }
