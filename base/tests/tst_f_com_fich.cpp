@@ -18,6 +18,7 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -346,6 +347,45 @@ class TestComFich : public QObject {
         for (int i = 0; i < 4; ++i)
             QVERIFY(!bouton(i)->isDown());
         QCOMPARE(ihm.messages.size(), 1);
+    }
+
+    // A photograph cut in half (a copy stopped on the way), reached with
+    // ">": its decoder gives back the top half over grey, but it is told as
+    // a file that is no picture, once, with the counter and the caption
+    // naming it; the zoom and the clipboard get nothing of it either.
+    void photo_coupee() {
+        QByteArray jpeg;
+        QBuffer tampon(&jpeg);
+        QVERIFY(tampon.open(QIODevice::WriteOnly));
+        QVERIFY(photographie(QColor(0xe0, 0x3c, 0x5a), QSize(300, 416)).save(&tampon, "JPG"));
+        ecrire(ima2 + "/1/0003_2.jpg", jpeg.left(jpeg.size() / 2));
+        montrer_plante(1);
+        ihm.modale = true;
+        QTest::mouseClick(bouton(2), Qt::LeftButton);
+        QCOMPARE(ihm.messages, QStringList{QStringLiteral("Une erreur N° 481 s'est produite")});
+        QCOMPARE(ihm.vus.size(), 1);
+        QCOMPARE(ihm.vus[0].aff3, QStringLiteral(" 2 / 3"));
+        QCOMPARE(ihm.vus[0].legend, QStringLiteral("Massif en juillet, vue 2"));
+        QVERIFY(panneau->image_photo().isNull());
+
+        QTest::mouseClick(ctrl<QWidget>("photo"), Qt::LeftButton);
+        f_zoom* z = panneau->zoom();
+        QVERIFY(z && z->isVisible());
+        QVERIFY(z->Image1()->image().isNull());
+        z->hide();
+
+        QClipboard* pp = QGuiApplication::clipboard();
+        pp->clear();
+        commande_exporte_photo(*etat);
+        QCOMPARE(ihm.messages.last(), QStringLiteral("Aucune photo n'est affichée"));
+        QVERIFY(pp->image().isNull());
+
+        // The next photograph is shown as ever.
+        ihm.messages.clear();
+        QTest::mouseClick(bouton(2), Qt::LeftButton);
+        QCOMPARE(label("aff3")->text(), QStringLiteral(" 3 / 3"));
+        QCOMPARE(panneau->image_photo().size(), QSize(300, 416));
+        QVERIFY(ihm.messages.isEmpty());
     }
 
     // What loading a picture reports: a file that cannot be read is told
