@@ -13,7 +13,9 @@
 #include <QTemporaryFile>
 
 #include <array>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace plateforme {
 
@@ -68,19 +70,33 @@ bool pdf_complet(const QString& chemin) {
 
 // A printout that failed on the way: the document is dropped and the
 // unfinished file removed, so no half document is left behind.
-bool abandonner(QPrinter& page, QPainter& p, const QString& fichier) {
+int abandonner(QPrinter& page, QPainter& p, const QString& fichier) {
     page.abort();
     if (p.isActive()) p.end();
     if (QFileInfo(fichier).isFile()) QFile::remove(fichier);
-    return false;
+    return 75;
 }
 
-// Lays the document out into a PDF file: true once the file is whole.
-bool ecrire_pdf(const Impression& doc, const QString& fichier) {
+// Why a file cannot be made: 76 when its folder is missing (or a file
+// stands where a folder of the path should be), 75 when the folder is
+// there but the file cannot be made in it (no right to write, a folder of
+// that name).
+int echec_creation(const QString& fichier) {
+    namespace fs = std::filesystem;
+    const fs::path dossier = fs::path(QFile::encodeName(QFileInfo(fichier).absolutePath()).toStdString());
+    std::error_code ec;
+    const fs::file_status etat = fs::status(dossier, ec);
+    if (ec) return ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory ? 76 : 75;
+    return fs::is_directory(etat) ? 75 : 76;
+}
+
+// Lays the document out into a PDF file: 0 once the file is whole, or the
+// number of the failure.
+int ecrire_pdf(const Impression& doc, const QString& fichier) {
     const std::unique_ptr<QPrinter> page = page_pdf(fichier);
     QPainter p;
     // Nothing written yet: a file already there stays as it is.
-    if (!p.begin(page.get())) return false;
+    if (!p.begin(page.get())) return echec_creation(fichier);
     const double hauteur_page = page->pageRect(QPrinter::DevicePixel).height();
     QFont courante = police_imprimee(OpImpression{}, *page);
     p.setFont(courante);
@@ -115,7 +131,7 @@ bool ecrire_pdf(const Impression& doc, const QString& fichier) {
         }
     }
     if (!p.end() || !pdf_complet(fichier)) return abandonner(*page, p, fichier);
-    return true;
+    return 0;
 }
 
 // Widths of single characters: a first guess at where a piece ends, which
@@ -223,7 +239,7 @@ QStringList couper_ligne(const QString& texte, double largeur, const QFontMetric
 
 int imprimer(const Impression& doc) {
     const QString pdf = qEnvironmentVariable("TAVELO_PDF");
-    if (!pdf.isEmpty()) return ecrire_pdf(doc, pdf) ? 0 : 75;
+    if (!pdf.isEmpty()) return ecrire_pdf(doc, pdf);
 
     const cups::Fonctions* systeme = cups::fonctions();
     if (!systeme) return 482;
@@ -237,7 +253,7 @@ int imprimer(const Impression& doc) {
     QTemporaryFile fichier(QDir::tempPath() + QStringLiteral("/tavelo-XXXXXX.pdf"));
     if (!fichier.open()) return 75;
     fichier.close();
-    if (!ecrire_pdf(doc, fichier.fileName())) return 75;
+    if (ecrire_pdf(doc, fichier.fileName()) != 0) return 75;
     const int travail = systeme->print_file2(
         CUPS_HTTP_DEFAULT, destination->name, QFile::encodeName(fichier.fileName()).constData(),
         NOM_DOCUMENT.toUtf8().constData(), destination->num_options, destination->options);

@@ -1,8 +1,10 @@
 // The printer service: the default printer, or a PDF file named by TAVELO_PDF.
+#include "ecriture_interdite.h"
 #include "imprimante.h"
 #include "twips.h"
 #include "typographie.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -129,9 +131,38 @@ class TstImprimante : public QObject {
         const QByteArray b = f.readAll();
         QVERIFY(b.startsWith("%PDF"));
         QCOMPARE(b.count("/Type /Page\n") + b.count("/Type /Page\r") + b.count("/Type /Page "), 2);
-        qputenv("TAVELO_PDF", dir_.filePath("absent/sortie.pdf").toLocal8Bit());
-        QCOMPARE(plateforme::imprimer(document()), 75);
         qunsetenv("TAVELO_PDF");
+    }
+
+    // A PDF file that cannot be made: 76 where its folder is missing, 75
+    // where the folder is there but the file cannot be made in it. Nothing
+    // is left behind.
+    void pdf_impossible_data() {
+        QTest::addColumn<QString>("chemin"); // in the test's folder
+        QTest::addColumn<int>("numero");
+        QTest::newRow("missing folder") << "absent/sortie.pdf" << 76;
+        QTest::newRow("missing folders") << "absent/aussi/sortie.pdf" << 76;
+        QTest::newRow("a file where a folder should be") << "fichier.txt/sortie.pdf" << 76;
+        QTest::newRow("a folder of that name") << "dossier.pdf" << 75;
+        QTest::newRow("a folder that may not be written") << "lecture_seule/sortie.pdf" << 75;
+    }
+    void pdf_impossible() {
+        QFETCH(QString, chemin);
+        QFETCH(int, numero);
+        QTemporaryDir d;
+        QVERIFY(QDir(d.path()).mkdir("dossier.pdf"));
+        QVERIFY(QDir(d.path()).mkdir("lecture_seule"));
+        QFile f(d.filePath("fichier.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        EcritureInterdite interdite(d.filePath("lecture_seule"));
+        if (chemin.startsWith("lecture_seule") && !interdite.efficace())
+            QSKIP("every folder can be written here");
+        qputenv("TAVELO_PDF", d.filePath(chemin).toLocal8Bit());
+        QCOMPARE(plateforme::imprimer(document()), numero);
+        qunsetenv("TAVELO_PDF");
+        QVERIFY(!QFileInfo(d.filePath(chemin)).isFile());
+        QVERIFY(QFileInfo(d.filePath("dossier.pdf")).isDir());
     }
 
     // A disk that fills up while the pages are written: the failure is told

@@ -314,6 +314,30 @@ class TstImprimeExporte : public QObject {
         }
         QCOMPARE(p_->etat.esp_cour, 3);
     }
+
+    // A PDF file that cannot be made: "&Fiche" says why, by its number, in
+    // the message of a failed printout, and leaves nothing behind.
+    void pdf_qui_ne_peut_etre_fait_data() {
+        QTest::addColumn<QString>("pdf"); // in the data set's folder
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing folder") << "absent/fiche.pdf"
+                                        << "Une erreur N° 76 s'est produite";
+        QTest::newRow("a folder of that name") << "uti"
+                                               << "Une erreur N° 75 s'est produite";
+    }
+    void pdf_qui_ne_peut_etre_fait() {
+        QFETCH(QString, pdf);
+        QFETCH(QString, message);
+        QVERIFY(QFileInfo(dir_->chemin("uti")).isDir());
+        jeu_complet::Boites boites;
+        qputenv("TAVELO_PDF", dir_->chemin(pdf).toLocal8Bit());
+        p_->mdi->entree(3, 2)->trigger();
+        QCOMPARE(boites.textes, QStringList{message});
+        QCOMPARE(boites.titres, QStringList{QStringLiteral("Erreur")});
+        QCOMPARE(boites.icones, QList<QMessageBox::Icon>{QMessageBox::Critical});
+        QVERIFY(!QFileInfo(dir_->chemin(pdf)).isFile());
+        QVERIFY(!QFileInfo::exists(dir_->chemin("absent")));
+    }
 };
 
 QTEST_MAIN(TstImprimeExporte)
