@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryFile>
 
 #include <array>
@@ -23,23 +23,34 @@ namespace {
 
 const QString NOM_DOCUMENT = QStringLiteral("Cédé Tavelo");
 
+// How long the print system may keep a printout waiting, to take the
+// connection and then for each answer: a server that takes the connection
+// and never answers would hold the windows for a minute.
+constexpr int ATTENTE_MS = 3000;
+
 // Every printout is laid out on this page, whether it goes to a file or to
 // the print system, and lines are measured on it: A4, margins of 10 mm, the
-// PDF engine at high resolution. An empty name gives a page to measure on.
-std::unique_ptr<QPrinter> page_pdf(const QString& fichier) {
-    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    // An empty name would turn the page back to the native printer.
-    if (!fichier.isEmpty()) p->setOutputFileName(fichier);
+// PDF engine at 1200 dots per inch. An empty name gives a page to measure
+// on. A PDF writer rather than a printer set to PDF: a printer is first
+// made for the default one, asking the print system for it, and a server
+// that never answers would hold it a minute.
+std::unique_ptr<QPdfWriter> page_pdf(const QString& fichier) {
+    auto p = std::make_unique<QPdfWriter>(fichier);
+    p->setResolution(1200);
     p->setPageSize(QPageSize(QPageSize::A4));
     p->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    p->setDocName(NOM_DOCUMENT);
+    p->setTitle(NOM_DOCUMENT);
     return p;
+}
+
+// The printable part of the page, in the page's dots.
+QRect zone(const QPdfWriter& page) {
+    return page.pageLayout().paintRectPixels(page.resolution());
 }
 
 // The font of a font operation on the page; the printer's own font until
 // the printout sets one.
-QFont police_imprimee(const OpImpression& op, QPrinter& page) {
+QFont police_imprimee(const OpImpression& op, QPdfWriter& page) {
     const QFont f = op.nom.isEmpty() ? police(QStringLiteral("Arial"), 10)
                                      : police(op.nom, op.taille, op.gras, op.italique);
     return QFont(f, &page);
@@ -52,10 +63,10 @@ struct LignePosee {
     QStringList pieces;
 };
 
-LignePosee poser(const QString& texte, int colonne, const QFontMetricsF& m, const QPrinter& page) {
+LignePosee poser(const QString& texte, int colonne, const QFontMetricsF& m, const QPdfWriter& page) {
     LignePosee l;
     l.x = (colonne - 1) * m.averageCharWidth();
-    l.pieces = couper_ligne(texte, page.pageRect(QPrinter::DevicePixel).width() - l.x, m);
+    l.pieces = couper_ligne(texte, zone(page).width() - l.x, m);
     return l;
 }
 
@@ -70,8 +81,7 @@ bool pdf_complet(const QString& chemin) {
 
 // A printout that failed on the way: the document is dropped and the
 // unfinished file removed, so no half document is left behind.
-int abandonner(QPrinter& page, QPainter& p, const QString& fichier) {
-    page.abort();
+int abandonner(QPainter& p, const QString& fichier) {
     if (p.isActive()) p.end();
     if (QFileInfo(fichier).isFile()) QFile::remove(fichier);
     return 75;
@@ -93,11 +103,11 @@ int echec_creation(const QString& fichier) {
 // Lays the document out into a PDF file: 0 once the file is whole, or the
 // number of the failure.
 int ecrire_pdf(const Impression& doc, const QString& fichier) {
-    const std::unique_ptr<QPrinter> page = page_pdf(fichier);
+    const std::unique_ptr<QPdfWriter> page = page_pdf(fichier);
     QPainter p;
     // Nothing written yet: a file already there stays as it is.
     if (!p.begin(page.get())) return echec_creation(fichier);
-    const double hauteur_page = page->pageRect(QPrinter::DevicePixel).height();
+    const double hauteur_page = zone(*page).height();
     QFont courante = police_imprimee(OpImpression{}, *page);
     p.setFont(courante);
     double y = 0;
@@ -114,7 +124,7 @@ int ecrire_pdf(const Impression& doc, const QString& fichier) {
             const LignePosee l = poser(op.texte, op.colonne, m, *page);
             for (const QString& piece : l.pieces) {
                 if (y + m.height() > hauteur_page) {
-                    if (!page->newPage()) return abandonner(*page, p, fichier);
+                    if (!page->newPage()) return abandonner(p, fichier);
                     y = 0;
                 }
                 p.drawText(QPointF(l.x, y + m.ascent()), piece);
@@ -123,14 +133,14 @@ int ecrire_pdf(const Impression& doc, const QString& fichier) {
             break;
         }
         case OpImpression::Page:
-            if (!page->newPage()) return abandonner(*page, p, fichier);
+            if (!page->newPage()) return abandonner(p, fichier);
             y = 0;
             break;
         case OpImpression::Fin:
             break;
         }
     }
-    if (!p.end() || !pdf_complet(fichier)) return abandonner(*page, p, fichier);
+    if (!p.end() || !pdf_complet(fichier)) return abandonner(p, fichier);
     return 0;
 }
 
@@ -243,7 +253,17 @@ int imprimer(const Impression& doc) {
 
     const cups::Fonctions* systeme = cups::fonctions();
     if (!systeme) return 482;
-    cups_dest_t* destination = systeme->get_named_dest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    // The server named first: naming it also sets its port.
+    const char* serveur = systeme->server();
+    const int port = systeme->ipp_port();
+    http_t* http =
+        systeme->connect2(serveur, port, nullptr, AF_UNSPEC, systeme->encryption(), 1, ATTENTE_MS, nullptr);
+    if (!http) return 482;
+    const auto fermer = [systeme](http_t* h) { systeme->close(h); };
+    const std::unique_ptr<http_t, decltype(fermer)> connexion(http, fermer);
+    // No answer in time ends the request: no function is given to wait on.
+    systeme->set_timeout(http, ATTENTE_MS / 1000.0, nullptr, nullptr);
+    cups_dest_t* destination = systeme->get_named_dest(http, nullptr, nullptr);
     if (!destination) return 482;
     const auto liberer = [systeme](cups_dest_t* d) { systeme->free_dests(1, d); };
     const std::unique_ptr<cups_dest_t, decltype(liberer)> garde(destination, liberer);
@@ -255,7 +275,7 @@ int imprimer(const Impression& doc) {
     fichier.close();
     if (ecrire_pdf(doc, fichier.fileName()) != 0) return 75;
     const int travail = systeme->print_file2(
-        CUPS_HTTP_DEFAULT, destination->name, QFile::encodeName(fichier.fileName()).constData(),
+        http, destination->name, QFile::encodeName(fichier.fileName()).constData(),
         NOM_DOCUMENT.toUtf8().constData(), destination->num_options, destination->options);
     return travail > 0 ? 0 : 484;
 }

@@ -9,7 +9,7 @@
 #include <memory>
 
 class QFontMetricsF;
-class QPrinter;
+class QPdfWriter;
 
 namespace plateforme {
 
@@ -22,10 +22,11 @@ namespace plateforme {
 QStringList couper_ligne(const QString& texte, double largeur, const QFontMetricsF& m);
 
 // 0 when printed, or when the print system took the job; 482 when there is
-// no printer; 484 when the print system refused the job; 76 when the folder
-// of the PDF file does not exist; 75 when the PDF file cannot be written
-// there (no right to write, a folder of that name, a disk that fills up),
-// or the document for the print system cannot be.
+// no printer, or when the print system, asked for it, does not answer
+// within a few seconds; 484 when the print system refused the job; 76 when
+// the folder of the PDF file does not exist; 75 when the PDF file cannot be
+// written there (no right to write, a folder of that name, a disk that
+// fills up), or the document for the print system cannot be.
 int imprimer(const Impression& doc);
 
 // The lines imprimer prints a line of text in, at a tab column in a font:
@@ -43,7 +44,7 @@ class Mesureur {
     QStringList lignes(const OpImpression& police, const QString& texte, int colonne) const;
 
   private:
-    std::unique_ptr<QPrinter> page_;
+    std::unique_ptr<QPdfWriter> page_;
 };
 
 } // namespace plateforme

@@ -11,6 +11,13 @@ struct Fonctions {
     decltype(&::cupsGetNamedDest) get_named_dest = nullptr;
     decltype(&::cupsFreeDests) free_dests = nullptr;
     decltype(&::cupsPrintFile2) print_file2 = nullptr;
+    // A connection of the printout's own, with its own waiting time.
+    decltype(&::cupsServer) server = nullptr;
+    decltype(&::ippPort) ipp_port = nullptr;
+    decltype(&::cupsEncryption) encryption = nullptr;
+    decltype(&::httpConnect2) connect2 = nullptr;
+    decltype(&::httpSetTimeout) set_timeout = nullptr;
+    decltype(&::httpClose) close = nullptr;
 };
 
 // The library's functions, loaded once; null where the library or one of
