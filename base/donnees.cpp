@@ -12,7 +12,7 @@ qint64 longueur_donnees(const QString& chemin) {
     const qint64 longueur = plateforme::longueur_fichier(chemin);
     if (longueur < 0) {
         const int n = plateforme::echec_lecture(chemin);
-        throw Erreur(n != 0 ? n : int(ERR_ACCES), chemin);
+        throw Erreur::de_fichier(n != 0 ? n : int(ERR_ACCES), chemin);
     }
     return longueur;
 }
@@ -23,7 +23,7 @@ qint16 calcule_nb_esp(const Etat& etat) {
     // A record cut short at the end is no plant.
     const qint64 n = longueur / t_fiche::LONGUEUR;
     if (n > 32767)
-        throw Erreur(ERR_DEPASSEMENT, chemin);
+        throw Erreur::de_fichier(ERR_DEPASSEMENT, chemin);
     return qint16(n);
 }
 

@@ -11,13 +11,13 @@ FichierRec::FichierRec(const QString& chemin, int longueur) : chemin_(chemin), l
     const QString h = plateforme::Disques::courant().hote(chemin);
     const QFileInfo info(h);
     if (h.isEmpty() || !info.absoluteDir().exists())
-        throw Erreur(ERR_CHEMIN, chemin);
+        throw Erreur::de_fichier(ERR_CHEMIN, chemin);
     if (info.isDir())
-        throw Erreur(ERR_ACCES, chemin);
+        throw Erreur::de_fichier(ERR_ACCES, chemin);
     f_ = std::make_unique<QFile>(h);
     if (!f_->open(QIODevice::ReadWrite)) {
         if (!info.exists() || !f_->open(QIODevice::ReadOnly))
-            throw Erreur(ERR_ACCES, chemin);
+            throw Erreur::de_fichier(ERR_ACCES, chemin);
         lecture_seule_ = true;
     }
 }
@@ -30,7 +30,7 @@ qint64 FichierRec::octets() const { return f_->size(); }
 
 QByteArray FichierRec::lire(qint64 n) {
     if (n < 1)
-        throw Erreur(ERR_NUM_ENREG, chemin_);
+        throw Erreur::de_fichier(ERR_NUM_ENREG, chemin_);
     position_ = n;
     QByteArray r(longueur_, '\0');
     const qint64 debut = (n - 1) * longueur_;
@@ -45,13 +45,13 @@ QByteArray FichierRec::lire(qint64 n) {
     }
     fin_ = false;
     if (!f_->seek(debut) || f_->read(r.data(), longueur_) != longueur_)
-        throw Erreur(ERR_ACCES, chemin_);
+        throw Erreur::de_fichier(ERR_ACCES, chemin_);
     return r;
 }
 
 QByteArray FichierRec::lire_bloc(qint64 n, qint64 nombre) {
     if (n < 1)
-        throw Erreur(ERR_NUM_ENREG, chemin_);
+        throw Erreur::de_fichier(ERR_NUM_ENREG, chemin_);
     QByteArray r;
     if (nombre < 1)
         return r;
@@ -67,23 +67,23 @@ QByteArray FichierRec::lire_bloc(qint64 n, qint64 nombre) {
         return r;
     r.resize(voulu);
     if (!f_->seek(debut) || f_->read(r.data(), voulu) != voulu)
-        throw Erreur(ERR_ACCES, chemin_);
+        throw Erreur::de_fichier(ERR_ACCES, chemin_);
     return r;
 }
 
 void FichierRec::ecrire(qint64 n, QByteArrayView enreg) {
     if (n < 1)
-        throw Erreur(ERR_NUM_ENREG, chemin_);
+        throw Erreur::de_fichier(ERR_NUM_ENREG, chemin_);
     if (lecture_seule_)
-        throw Erreur(ERR_ACCES, chemin_);
+        throw Erreur::de_fichier(ERR_ACCES, chemin_);
     QByteArray r(longueur_, '\0');
     r.replace(0, qMin<qsizetype>(enreg.size(), longueur_), enreg.first(qMin<qsizetype>(enreg.size(), longueur_)));
     const qint64 debut = (n - 1) * longueur_;
     // Records between the old end and n are filled with zeros.
     if (f_->size() < debut && !f_->resize(debut))
-        throw Erreur(ERR_ACCES, chemin_);
+        throw Erreur::de_fichier(ERR_ACCES, chemin_);
     if (!f_->seek(debut) || f_->write(r) != longueur_ || !f_->flush())
-        throw Erreur(ERR_ACCES, chemin_);
+        throw Erreur::de_fichier(ERR_ACCES, chemin_);
     position_ = n;
 }
 

@@ -11,7 +11,8 @@ class FichierRec {
   public:
     // Opens a Windows-form path, creating an empty file when it is missing.
     // A data set on read-only media is opened for reading only; writing then
-    // fails with 75. A missing folder fails with 76.
+    // fails with 75. A missing folder fails with 76. Every failure names the
+    // path.
     FichierRec(const QString& chemin, int longueur);
     ~FichierRec();
 

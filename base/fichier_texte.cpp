@@ -83,18 +83,18 @@ qint32 Variant::long_() const {
     return qint32(v);
 }
 
-LecteurTexte::LecteurTexte(const QString& chemin) {
+LecteurTexte::LecteurTexte(const QString& chemin) : chemin_(chemin) {
     const QString h = plateforme::Disques::courant().hote(chemin);
     QFile f(h);
     // Only a plain file is opened (a pipe would wait for a writer); a file
     // that is there but cannot be read is 75, not "not found".
     if (h.isEmpty() || !QFileInfo(h).isFile() || !f.open(QIODevice::ReadOnly)) {
         const int n = plateforme::echec_lecture(chemin);
-        throw Erreur(n != 0 ? n : int(ERR_ACCES), chemin);
+        throw Erreur::de_fichier(n != 0 ? n : int(ERR_ACCES), chemin);
     }
     donnees_ = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        throw Erreur(ERR_ACCES, chemin);
+        throw Erreur::de_fichier(ERR_ACCES, chemin);
 }
 
 LecteurTexte LecteurTexte::depuis_octets(QByteArray octets) {
@@ -105,7 +105,7 @@ LecteurTexte LecteurTexte::depuis_octets(QByteArray octets) {
 
 void LecteurTexte::exiger_item() {
     if (fin())
-        throw Erreur(ERR_FIN_FICHIER);
+        throw Erreur::de_fichier(ERR_FIN_FICHIER, chemin_);
 }
 
 void LecteurTexte::sauter_blancs() {
@@ -175,7 +175,7 @@ qint16 LecteurTexte::lire_entier() {
     const double v = valeur_numerique(s, nullptr, &trop_grand);
     const qint64 n = arrondi_pair(v);
     if (trop_grand || n < -32768 || n > 32767)
-        throw Erreur(ERR_DEPASSEMENT, QString::fromLatin1(s));
+        throw Erreur::de_fichier(ERR_DEPASSEMENT, chemin_, QString::fromLatin1(s));
     return qint16(n);
 }
 
@@ -190,7 +190,7 @@ Variant LecteurTexte::lire_variant() {
         const double d = valeur_numerique(s, &entier_ok, &trop_grand);
         // A number that fits no type fails as it is read.
         if (entier_ok && trop_grand)
-            throw Erreur(ERR_DEPASSEMENT, v.texte);
+            throw Erreur::de_fichier(ERR_DEPASSEMENT, chemin_, v.texte);
         if (entier_ok) {
             v.nombre = true;
             v.valeur = d;
@@ -199,13 +199,13 @@ Variant LecteurTexte::lire_variant() {
     return v;
 }
 
-EcrivainTexte::EcrivainTexte(const QString& chemin) {
+EcrivainTexte::EcrivainTexte(const QString& chemin) : chemin_(chemin) {
     chemin_hote_ = plateforme::Disques::courant().hote(chemin);
     const QFileInfo info(chemin_hote_);
     if (chemin_hote_.isEmpty() || !info.absoluteDir().exists())
-        throw Erreur(ERR_CHEMIN, chemin);
+        throw Erreur::de_fichier(ERR_CHEMIN, chemin);
     if (info.isDir())
-        throw Erreur(ERR_ACCES, chemin);
+        throw Erreur::de_fichier(ERR_ACCES, chemin);
 }
 
 EcrivainTexte::~EcrivainTexte() = default;
@@ -237,5 +237,5 @@ void EcrivainTexte::fermer() {
     // commit() alone misses a write that fails once the bytes leave the
     // buffer (a full disk): the flush tells, and the temporary file goes.
     if (!f.open(QIODevice::WriteOnly) || f.write(octets_) != octets_.size() || !f.flush() || !f.commit())
-        throw Erreur(ERR_ACCES, chemin_hote_);
+        throw Erreur::de_fichier(ERR_ACCES, chemin_);
 }

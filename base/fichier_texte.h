@@ -20,9 +20,12 @@ struct Variant {
 class LecteurTexte {
   public:
     // Opens a Windows-form path; a missing file fails with 53, a missing
-    // folder with 76.
+    // folder with 76. Every failure of the reader names that path.
     explicit LecteurTexte(const QString& chemin);
     static LecteurTexte depuis_octets(QByteArray octets);
+
+    // The Windows-form path read; empty for bytes given as they are.
+    const QString& chemin() const { return chemin_; }
 
     QString lire_texte();
     qint16 lire_entier();
@@ -38,6 +41,7 @@ class LecteurTexte {
     // The raw characters of the next item; quoted tells whether it was quoted.
     QByteArray item(bool& quote, bool nombre);
 
+    QString chemin_;
     QByteArray donnees_;
     qsizetype pos_ = 0;
 };
@@ -47,7 +51,7 @@ class LecteurTexte {
 class EcrivainTexte {
   public:
     // Creates or replaces the file; a missing folder fails with 76, an
-    // access failure with 75.
+    // access failure with 75. The failures name the Windows-form path.
     explicit EcrivainTexte(const QString& chemin);
     ~EcrivainTexte();
     EcrivainTexte(const EcrivainTexte&) = delete;
@@ -64,6 +68,7 @@ class EcrivainTexte {
     const QByteArray& contenu() const { return octets_; }
 
   private:
+    QString chemin_;
     QString chemin_hote_;
     QByteArray octets_;
     bool ferme_ = false;

@@ -97,8 +97,9 @@ void remp_liste_gen(Etat& etat, qint16 page, qint16 n) {
     // The whole file is read and checked before the list takes any genus, so
     // a bad file leaves the list empty rather than half filled.
     std::vector<Entree> genres;
-    {
-        LecteurTexte fichier(fichier_liste(etat, ".gn", n));
+    const QString chemin = fichier_liste(etat, ".gn", n);
+    en_lisant(chemin, [&] {
+        LecteurTexte fichier(chemin);
         const qint32 maxi = qint32(etat.nb_esp) + 1;
         while (qint32(genres.size()) < maxi && !fichier.fin()) {
             const Variant nom = fichier.lire_variant();
@@ -121,7 +122,7 @@ void remp_liste_gen(Etat& etat, qint16 page, qint16 n) {
             }
             genres.push_back({nom.texte, qint32(numero)});
         }
-    }
+    });
     ordonner(genres);
     for (const Entree& g : genres)
         liste.ajouter(g.nom, g.numero);

@@ -52,7 +52,9 @@ bool existe_fich(const QString& chemin) { return plateforme::fichier_existe(chem
 QString cherche_rep_ini() { return QStringLiteral("\\"); }
 
 bool lit_rep_uti(Etat& etat) {
-    const QString chemin = cherche_rep_ini() + QStringLiteral("lumbra.ini");
+    // The root of the current drive, named with its drive as messages name files.
+    const QString chemin =
+        plateforme::Disques::courant().lecteur_courant() + cherche_rep_ini() + QStringLiteral("lumbra.ini");
     if (existe_fich(chemin)) {
         LecteurTexte l(chemin);
         etat.rep_uti = l.lire_variant().texte;
@@ -88,7 +90,7 @@ bool verif_rep(Etat& etat, QString chemin) {
     etat.ihm->sablier(false);
     if (echec == 0)
         return true;
-    etat.ihm->message(QStringLiteral("Erreur lors de la tentative d'accès au répertoire ") + detail_lisible(chemin) +
+    etat.ihm->message(QStringLiteral("Erreur lors de la tentative d'accès au répertoire ") + chemin_lisible(chemin) +
                           QStringLiteral("\n\rN° ") + QStringLiteral(" %1").arg(echec),
                       MB_EXCLAMATION, QStringLiteral("Lumbra Ovra"));
     return false;

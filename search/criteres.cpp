@@ -94,7 +94,7 @@ void enregistrer(Etat& etat, const QString& chemin, const QString& dossier,
             if (n != 0 && !deja_la) {
                 etat.ihm->message(QStringLiteral("Impossible de créer le répertoire %1\r\n"
                                                  "Rien n'a été enregistré (erreur N° %2).")
-                                      .arg(detail_lisible(dossier))
+                                      .arg(chemin_lisible(dossier))
                                       .arg(n),
                                   MB_CRITIQUE, TITRE_ERREUR);
                 return;
@@ -106,7 +106,7 @@ void enregistrer(Etat& etat, const QString& chemin, const QString& dossier,
     } catch (const Erreur& e) {
         etat.ihm->message(QStringLiteral("Impossible d'enregistrer le fichier %1\r\n"
                                          "Rien n'a été écrit (erreur N° %2).")
-                              .arg(detail_lisible(chemin))
+                              .arg(chemin_lisible(chemin))
                               .arg(e.numero()),
                           MB_CRITIQUE, TITRE_ERREUR);
     }

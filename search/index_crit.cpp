@@ -57,7 +57,7 @@ QString refus_valeur(const Etat& etat, const FichierNdx& f, qint64 suivant, int 
     if (r > f.nombre())
         return QStringLiteral("Le fichier d'index des critères %1 est incomplet : "
                               "il n'a pas l'enregistrement %2 de %3.")
-            .arg(detail_lisible(f.chemin()))
+            .arg(chemin_lisible(f.chemin()))
             .arg(r)
             .arg(nom_valeur(etat, c, v));
     return QString();
@@ -72,7 +72,7 @@ QString refus_recherche(const Etat& etat, const FichierNdx& f, bool simples, boo
             .arg(t_ndx::NB_ESP);
     if (!f.ouvert())
         return QStringLiteral("Le fichier d'index des critères %1 est introuvable ou illisible.")
-            .arg(detail_lisible(f.chemin()));
+            .arg(chemin_lisible(f.chemin()));
     const std::array<qint64, 31> suivant = debuts_suivants(etat);
     if (simples)
         for (int c = 1; c <= 20; ++c) {
@@ -100,14 +100,14 @@ QString refus_recherche(const Etat& etat, const FichierNdx& f, bool simples, boo
 
 QString illisible(const FichierNdx& f) {
     return QStringLiteral("Le fichier d'index des critères %1 est illisible.")
-        .arg(detail_lisible(f.chemin()));
+        .arg(chemin_lisible(f.chemin()));
 }
 
 QString refus_drapeau(const Etat& etat, const FichierNdx& f, qint64 r, int c, int v, qint32 plante,
                       qint16 d) {
     return QStringLiteral("Le fichier d'index des critères %1 est endommagé : l'enregistrement %2 de %3 "
                           "porte %4 pour la plante %5, au lieu de 0 ou 1.")
-        .arg(detail_lisible(f.chemin()))
+        .arg(chemin_lisible(f.chemin()))
         .arg(r)
         .arg(nom_valeur(etat, c, v))
         .arg(d)
@@ -212,9 +212,9 @@ void lit_ndx(Etat& etat, FichierNdx& f, int crit, int val) {
     if (crit < 1 || crit > 30) throw Erreur(ERR_INDICE, QStringLiteral("critère %1").arg(crit));
     const qint64 r = qint64(etat.ndx_deb[size_t(crit)]) + val - 1;
     if (r < 1 || r > f.nombre())
-        throw Erreur(ERR_INDICE, QStringLiteral("%1 : enregistrement %2").arg(f.chemin()).arg(r));
+        throw Erreur::de_fichier(ERR_INDICE, f.chemin(), QStringLiteral("enregistrement %1").arg(r));
     const EnregNdx* lu = f.enreg(r);
-    if (!lu) throw Erreur(ERR_ACCES, f.chemin());
+    if (!lu) throw Erreur::de_fichier(ERR_ACCES, f.chemin());
     EtatRecherche& e = etat_rech(etat);
     const qint32 n = qMin<qint32>(etat.lignes_sel(), t_ndx::NB_ESP);
     std::copy_n(&lu->ndx.esp[1], n, &e.ndx_buf.esp[1]);
@@ -223,7 +223,7 @@ void lit_ndx(Etat& etat, FichierNdx& f, int crit, int val) {
 
 void lit_ndx(Etat& etat, int crit, int val) {
     FichierNdx f(etat);
-    if (!f.ouvert()) throw Erreur(ERR_FICHIER_ABSENT, f.chemin());
+    if (!f.ouvert()) throw Erreur::de_fichier(ERR_FICHIER_ABSENT, f.chemin());
     lit_ndx(etat, f, crit, val);
 }
 

@@ -16,8 +16,7 @@ void lit_onglets(Etat& etat) {
             const qint16 c = l.lire_entier();
             // A frame shows one of the thirty criteria, or nothing.
             if (c < 0 || c > 30)
-                throw Erreur(ERR_INDICE,
-                             QStringLiteral("%1 : onglet %2, cadre %3").arg(chemin).arg(t).arg(k));
+                throw Erreur::de_fichier(ERR_INDICE, chemin, QStringLiteral("onglet %1, cadre %2").arg(t).arg(k));
             etat.ongl_crit[t][k] = c;
         }
     }

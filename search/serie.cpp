@@ -37,7 +37,7 @@ void lance_serie(Etat& etat) {
         etat.ihm->message(
             QStringLiteral("La série %1 est introuvable :\r\n%2\r\nLe programme démarre sans série.")
                 .arg(n)
-                .arg(detail_lisible(chemin)),
+                .arg(chemin_lisible(chemin)),
             MB_EXCLAMATION, QStringLiteral("Lumbra Ovra"));
         return;
     }

@@ -18,6 +18,13 @@ class TstDemarrage : public QObject {
     std::unique_ptr<jeu_complet::Dossier> dir_;
 
     QString chemin(const QString& nom) const { return dir_->chemin(nom); }
+    // The stop message of a failure in a file of the data set: its number,
+    // its meaning, the file in drive form, the item.
+    QString message_attendu(int numero, const QString& fichier, const QString& detail = QString()) const {
+        QString m = QStringLiteral("Erreur d'exécution N° %1 :\n").arg(numero) + Erreur::signification(numero) +
+                    "\n" + chemin_lisible(jeu_complet::win(chemin(fichier)));
+        return detail.isEmpty() ? m : m + "\n" + detail;
+    }
 
   private slots:
     void init() { dir_ = std::make_unique<jeu_complet::Dossier>(); }
@@ -206,29 +213,56 @@ class TstDemarrage : public QObject {
         Programme p;
         QVERIFY(!Main(p, QString()));
         QCOMPARE(boites.textes.size(), 1);
-        QVERIFY2(boites.textes.at(0).contains(QStringLiteral("N° %1").arg(numero)),
-                 qPrintable(boites.textes.at(0)));
-        QVERIFY(boites.textes.at(0).contains(Erreur::signification(numero)));
+        QCOMPARE(boites.textes.at(0), message_attendu(numero, fichier));
         QVERIFY(!p.mdi || !p.mdi->isVisible());
     }
 
-    void tables_trop_courtes_data() {
+    // A damaged file read at start-up stops the program with a message that
+    // names it, in the drive form of the settings, and the item read where
+    // one is at fault: cut short (62), a number too large (6), a value out
+    // of its table (9), a folder in its place (75).
+    void fichiers_abimes_data() {
         QTest::addColumn<QString>("fichier");
-        QTest::addColumn<QByteArray>("contenu");
-        QTest::newRow("reglages") << "tavelo.ini" << QByteArray("a,b,c\r\n");
-        QTest::newRow("index") << "data/b.c_o" << QByteArray("1,2,3\r\n");
-        QTest::newRow("onglets") << "data/b.mnu" << QByteArray("\"m\",1,\"x\",1,2\r\n");
-        QTest::newRow("titres") << "data/b.lco" << QByteArray("\"a\"\r\n");
+        QTest::addColumn<QByteArray>("contenu"); // null: a folder in its place
+        QTest::addColumn<QString>("ligne");      // the command line
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("reglages") << "tavelo.ini" << QByteArray("a,b,c\r\n") << "" << 62 << "";
+        QTest::newRow("index") << "data/b.c_o" << QByteArray("1,2,3\r\n") << "" << 62 << "";
+        QTest::newRow("index, nombre") << "data/b.c_o" << QByteArray(" 99999 \r\n") << "" << 6 << "99999";
+        QTest::newRow("onglets") << "data/b.mnu" << QByteArray("\"m\",1,\"x\",1,2\r\n") << "" << 62 << "";
+        QTest::newRow("onglets, critere 31")
+            << "data/b.mnu" << QByteArray("\"m\",1,\"x\",31\r\n") << "" << 9 << "onglet 1, cadre 1";
+        QTest::newRow("titres") << "data/b.lco" << QByteArray("\"a\"\r\n") << "" << 62 << "";
+        QTest::newRow("titres, dossier") << "data/b.lco" << QByteArray() << "" << 75 << "";
+        QTest::newRow("genres") << "data/b.gn1" << QByteArray("\"Tagetes\",3,1\r\n\"Begonia\",1") << "" << 62
+                                << "";
+        QTest::newRow("genres, compte")
+            << "data/b.gn1" << QByteArray("\"Tagetes\",3,1000\r\n") << "" << 9 << "Tagetes, 3, 1000";
+        QTest::newRow("genres, premier") << "data/b.gn1" << QByteArray("\"Tagetes\",99999999999,1\r\n") << ""
+                                         << 6 << "99999999999";
+        QTest::newRow("creation") << "phcoll.ini" << QByteArray("1,2,3\r\n") << "" << 62 << "";
+        QTest::newRow("serie") << "uti/3/b.3" << QByteArray("-1 \r\n") << "/3" << 62 << "";
     }
-    void tables_trop_courtes() {
+    void fichiers_abimes() {
         QFETCH(QString, fichier);
         QFETCH(QByteArray, contenu);
-        jeu_complet::ecrire(chemin(fichier), contenu);
+        QFETCH(QString, ligne);
+        QFETCH(int, numero);
+        QFETCH(QString, detail);
+        QVERIFY(QDir().mkpath(QFileInfo(chemin(fichier)).path()));
+        if (contenu.isNull()) {
+            QVERIFY(QFile::remove(chemin(fichier)));
+            QVERIFY(QDir().mkdir(chemin(fichier)));
+        } else {
+            jeu_complet::ecrire(chemin(fichier), contenu);
+        }
         jeu_complet::Boites boites;
         Programme p;
-        QVERIFY(!Main(p, QString()));
-        QCOMPARE(boites.textes.size(), 1);
-        QVERIFY2(boites.textes.at(0).contains("N° 62"), qPrintable(boites.textes.at(0)));
+        QVERIFY(!Main(p, ligne));
+        QCOMPARE(boites.textes, QStringList{message_attendu(numero, fichier, detail)});
+        QCOMPARE(boites.titres, QStringList{"Erreur"});
+        QVERIFY(!p.mdi || !p.mdi->isVisible());
     }
 
     void dossier_utilisateur_impossible() {

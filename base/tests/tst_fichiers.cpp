@@ -4,6 +4,7 @@
 #include "erreur.h"
 #include "fichier_rec.h"
 #include "fichier_texte.h"
+#include "../../platform/tests/ecriture_interdite.h"
 #include "lecture_interdite.h"
 #include "records.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 class TstFichiers : public QObject {
     Q_OBJECT
@@ -184,6 +186,147 @@ class TstFichiers : public QObject {
         // Exactly at the limit nothing is cut.
         const QString juste(120, 'c');
         QVERIFY(Erreur(76, juste).message().endsWith("\n" + juste));
+    }
+
+    // A failure met while a file is read names that file in the Windows
+    // form, with the item read where there is one: the reader's own
+    // failures, and those of the checks of what it read ("g": a variant
+    // taken as a 16-bit number, "9": a value refused by the caller).
+    void echecs_nomment_le_fichier_data() {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QString>("lectures"); // t text, e whole number, v variant, g, 9
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("fin de fichier") << QByteArray("a\r\n") << "tt" << 62 << "";
+        QTest::newRow("entier trop grand") << QByteArray("1,40000\r\n") << "ee" << 6 << "40000";
+        QTest::newRow("variant trop grand") << "\"x\"," + QByteArray(400, '9') << "vv" << 6 << QString(400, '9');
+        QTest::newRow("variant hors 16 bits") << QByteArray("99999\r\n") << "g" << 6 << "99999";
+        QTest::newRow("valeur refusee") << QByteArray("31\r\n") << "e9" << 9 << "cadre 1";
+    }
+    void echecs_nomment_le_fichier() {
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, lectures);
+        QFETCH(int, numero);
+        QFETCH(QString, detail);
+        QFile f(dir_.filePath("table.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenu);
+        f.close();
+        const QString chemin = win("table.txt");
+        int recu = 0;
+        try {
+            en_lisant(chemin, [&] {
+                LecteurTexte l(chemin);
+                for (const QChar c : lectures) {
+                    if (c == 't') l.lire_texte();
+                    if (c == 'e') l.lire_entier();
+                    if (c == 'v') l.lire_variant();
+                    if (c == 'g') l.lire_variant().entier();
+                    if (c == '9') throw Erreur(ERR_INDICE, QStringLiteral("cadre 1"));
+                }
+            });
+        } catch (const Erreur& e) {
+            recu = e.numero();
+            QCOMPARE(e.chemin(), chemin);
+            QCOMPARE(e.detail(), detail);
+            QString attendu = QStringLiteral("Erreur d'exécution N° %1 :\n").arg(numero) +
+                              Erreur::signification(numero) + "\n" + chemin_lisible(chemin);
+            if (!detail.isEmpty()) attendu += "\n" + detail_lisible(detail);
+            QCOMPARE(e.message(), attendu);
+            QCOMPARE(QString::fromUtf8(e.what()), attendu);
+        }
+        QCOMPARE(recu, numero);
+    }
+
+    // Opening fails with the path the caller gave, in the Windows form, and
+    // so does writing a file in a folder that cannot be written, never with
+    // the host's path.
+    void echecs_d_ouverture_nomment_le_fichier() {
+        const auto chemin_de = [](const std::function<void()>& f) {
+            try {
+                f();
+            } catch (const Erreur& e) {
+                return QStringLiteral("%1 %2").arg(e.numero()).arg(e.chemin());
+            }
+            return QStringLiteral("pas d'erreur");
+        };
+        QCOMPARE(chemin_de([&] { LecteurTexte l(win("absent.txt")); }), "53 " + win("absent.txt"));
+        QCOMPARE(chemin_de([&] { LecteurTexte l(win("nulle/x.txt")); }), "76 " + win("nulle/x.txt"));
+        QCOMPARE(chemin_de([&] { EcrivainTexte w(win("nulle/x.txt")); }), "76 " + win("nulle/x.txt"));
+        QCOMPARE(chemin_de([&] { FichierRec r(win("nulle/x.dat"), 10); }), "76 " + win("nulle/x.dat"));
+        QCOMPARE(chemin_de([&] { FichierRec(win("seq.dat"), 10).lire(0); }), "63 " + win("seq.dat"));
+        QVERIFY(QDir(dir_.path()).mkpath("ferme"));
+        const QString memo = win("ferme/memo1.tmp");
+        QString recu;
+        {
+            EcritureInterdite interdite(dir_.filePath("ferme"));
+            if (!interdite.efficace()) QSKIP("this process writes in a read-only folder");
+            recu = chemin_de([&] {
+                EcrivainTexte w(memo);
+                w.ligne(-1);
+                w.fermer();
+            });
+        }
+        QCOMPARE(recu, "75 " + memo);
+        QVERIFY(!QFile::exists(dir_.filePath("ferme/memo1.tmp")));
+    }
+
+    // A failure takes the first file it is met in; one thrown anew names
+    // its own.
+    void erreur_situee() {
+        Erreur e = Erreur::de_fichier(75, QStringLiteral("C:\\a.dat"));
+        e.situer(QStringLiteral("C:\\b.dat"));
+        QCOMPARE(e.chemin(), QString("C:\\a.dat"));
+        Erreur sans(62);
+        QCOMPARE(sans.chemin(), QString());
+        sans.situer(QString());
+        QCOMPARE(sans.message(), QString("Erreur d'exécution N° 62 :\nL'entrée dépasse la fin de fichier"));
+        sans.situer(QStringLiteral("C:\\b.dat"));
+        QCOMPARE(sans.message(), QString("Erreur d'exécution N° 62 :\nL'entrée dépasse la fin de fichier\nC:\\b.dat"));
+        QCOMPARE(QString::fromUtf8(sans.what()), sans.message());
+        // The value of a reading passes through.
+        QCOMPARE(en_lisant(QStringLiteral("C:\\c.txt"), [] { return 7; }), 7);
+    }
+
+    // A path is shown whole, broken after a backslash into lines of at most
+    // 64 characters, unless that leaves a line of less than 16: a long name
+    // is then cut where the line is full. Only a path of more than 1024
+    // characters loses its middle.
+    void chemins_en_lignes_data() {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QStringList>("lignes");
+        const QString dix = "abcdefghij\\";
+        QTest::newRow("court") << "C:\\annu\\data\\annu.lco" << QStringList{"C:\\annu\\data\\annu.lco"};
+        QTest::newRow("juste 64") << "C:\\" + QString(61, 'a') << QStringList{"C:\\" + QString(61, 'a')};
+        // Backslashes at 2, 13, 24, 35, 46, 57, 68, 79, 90: the first line
+        // ends at 57, the 58th character.
+        QTest::newRow("apres une barre") << "C:\\" + dix.repeated(8) + "fin.txt"
+                                         << QStringList{"C:\\" + dix.repeated(5), dix.repeated(3) + "fin.txt"};
+        QTest::newRow("nom long") << "C:\\" + QString(100, 'n') + "\\f.txt"
+                                  << QStringList{"C:\\" + QString(61, 'n'), QString(39, 'n') + "\\f.txt"};
+        // Backslashes at 2, 6, 21: the first line ends at 21, the 22nd
+        // character, rather than in the middle of the long name after it.
+        QTest::newRow("court puis long") << "C:\\tmp\\dossier_quinze\\" + QString(60, 'l')
+                                         << QStringList{"C:\\tmp\\dossier_quinze\\", QString(60, 'l')};
+        QTest::newRow("controles") << "C:\\a\r\nb\\c\t" << QStringList{"C:\\a  b\\c "};
+    }
+    void chemins_en_lignes() {
+        QFETCH(QString, chemin);
+        QFETCH(QStringList, lignes);
+        QCOMPARE(chemin_lisible(chemin).split('\n'), lignes);
+    }
+
+    void chemin_immense() {
+        const QString chemin = "Q:\\debut\\" + QString(1 << 20, 'x') + "\\fin";
+        const QStringList lignes = chemin_lisible(chemin).split('\n');
+        QCOMPARE(lignes.size(), 16);
+        for (const QString& l : lignes)
+            QVERIFY(l.size() <= 64);
+        const QString tout = lignes.join(QString());
+        QCOMPARE(tout.size(), 1024);
+        QVERIFY(tout.startsWith("Q:\\debut\\xxx"));
+        QCOMPARE(tout.indexOf(QChar(0x2026)), 512);
+        QVERIFY(tout.endsWith("xxx\\fin"));
     }
 
     void ecriture() {

@@ -203,8 +203,13 @@ class TstMutations : public QObject {
         const bool demarre = Main(p, QString());
         interdite.reset();
 
-        for (const QString& t : boites.textes)
-            QVERIFY2(t.size() < 400, qPrintable(QString::number(t.size())));
+        // Every message fits the screen: a few lines, none of them too wide.
+        for (const QString& t : boites.textes) {
+            const QStringList lignes = t.split(QRegularExpression(QStringLiteral("[\r\n]+")));
+            QVERIFY2(lignes.size() <= 24, qPrintable(QString::number(lignes.size())));
+            for (const QString& l : lignes)
+                QVERIFY2(l.size() <= 130, qPrintable(QString::number(l.size())));
+        }
         if (erreur == 0) {
             QVERIFY2(boites.textes.isEmpty(), qPrintable(boites.textes.join('|')));
             QVERIFY(demarre);

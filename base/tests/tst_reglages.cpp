@@ -143,7 +143,7 @@ class TstReglages : public QObject {
         QVERIFY(!verif_rep(e, chemin));
         QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(ihm.messages, QStringList{"Erreur lors de la tentative d'accès au répertoire " +
-                                           detail_lisible(chemin) + "\n\rN°  76"});
+                                           chemin_lisible(chemin) + "\n\rN°  76"});
         QCOMPARE(ihm.code, 48);
         QVERIFY(!QFileInfo::exists(dir_.filePath(premier)));
     }
@@ -211,11 +211,20 @@ class TstReglages : public QObject {
         ecrire(dir_.filePath("lumbra.ini"), "\\sel\\\r\n\\sel2\\\r\n");
         QVERIFY(!lit_rep_uti(e));
         QCOMPARE(ihm.messages.size(), 1);
+        // One item only: 62, the file named with its drive.
+        ecrire(dir_.filePath("lumbra.ini"), "E:\\sel\\\r\n");
+        QString echec;
+        try {
+            lit_rep_uti(e);
+        } catch (const Erreur& err) {
+            echec = err.message();
+        }
+        QCOMPARE(echec, QString("Erreur d'exécution N° 62 :\nL'entrée dépasse la fin de fichier\nE:\\lumbra.ini"));
         QFile::remove(dir_.filePath("lumbra.ini"));
     }
 
     // A user folder of a megabyte (a lumbra.ini of one long line) is shown
-    // cut in its middle, both ends kept, on one line.
+    // cut in its middle, both ends kept, in lines that fit the box.
     void verif_rep_chemin_immense() {
         Etat e;
         IhmNote ihm;
@@ -224,10 +233,12 @@ class TstReglages : public QObject {
         QVERIFY(!verif_rep(e, chemin));
         QCOMPARE(ihm.messages.size(), 1);
         const QString m = ihm.messages.at(0);
-        QVERIFY2(m.size() < 250, qPrintable(QString::number(m.size())));
+        QVERIFY2(m.size() < 1100, qPrintable(QString::number(m.size())));
         QVERIFY(m.startsWith("Erreur lors de la tentative d'accès au répertoire Q:\\debutxxx"));
-        QVERIFY(m.contains(QStringLiteral("xxx\u2026xxx")));
-        QVERIFY(m.contains("xx  fin\\\n\rN°  68"));
+        QVERIFY(m.endsWith("xx  fin\\\n\rN°  68"));
+        QCOMPARE(m, "Erreur lors de la tentative d'accès au répertoire " + chemin_lisible(chemin) +
+                        "\n\rN°  68");
+        QVERIFY(QString(m).remove('\n').contains(QStringLiteral("xxx\u2026xxx")));
     }
 
     void cree_rep_uti_signale() {

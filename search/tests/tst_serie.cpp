@@ -263,25 +263,36 @@ void TstSerie::ouverture_autre_nomenclature_en_serie() {
 
 void TstSerie::serie_introuvable_data() {
     QTest::addColumn<bool>("dossier");
-    QTest::newRow("fichier absent") << true;
-    QTest::newRow("sous-dossier absent") << false;
+    QTest::addColumn<QString>("sous_dossiers"); // of the user folder
+    QTest::newRow("fichier absent") << true << "";
+    QTest::newRow("sous-dossier absent") << false << "";
+    // The path is shown whole, in lines that fit the box.
+    QTest::newRow("dossier long") << true << QString("dossier_de_l_utilisateur_au_nom_long\\").repeated(4);
 }
 
 // A series that cannot be opened: the program goes on without it and says so.
 void TstSerie::serie_introuvable() {
     QFETCH(bool, dossier);
+    QFETCH(QString, sous_dossiers);
     Banc b;
     Etat& e = b.etat;
-    if (dossier) QVERIFY(QDir(b.dir.path()).mkdir("4"));
+    e.rep_uti += sous_dossiers;
     const QString rep = e.rep_uti;
+    if (dossier) QVERIFY(QDir().mkpath(plateforme::Disques::courant().hote(rep + "4")));
     e.ligne_commande = QStringLiteral("/4");
     lance_serie(e);
     QCOMPARE(e.page_liste, qint16(0));
     QCOMPARE(e.rep_uti, rep);
     QCOMPARE(e.panneau.liste, (std::array<bool, 3>{true, false, false}));
     QCOMPARE(e.panneau.lab_serie, QString("Serie 1"));
-    QCOMPARE(b.boites.messages, QStringList{"La série 4 est introuvable :\r\n" + rep +
-                                            "4\\jeu.4\r\nLe programme démarre sans série.|48|Lumbra Ovra"});
+    const QString chemin = rep + "4\\jeu.4";
+    QCOMPARE(b.boites.messages, QStringList{"La série 4 est introuvable :\r\n" + chemin_lisible(chemin) +
+                                            "\r\nLe programme démarre sans série.|48|Lumbra Ovra"});
+    const QStringList lignes = chemin_lisible(chemin).split('\n');
+    QCOMPARE(lignes.join(QString()), chemin);
+    for (const QString& l : lignes)
+        QVERIFY2(l.size() <= 64, qPrintable(l));
+    if (!sous_dossiers.isEmpty()) QVERIFY(lignes.size() > 2);
 }
 
 // A series file shorter than the base stops the program, as the other
