@@ -16,17 +16,22 @@ FichierRec::FichierRec(const QString& chemin, int longueur) : chemin_(chemin), l
         throw Erreur::de_fichier(ERR_ACCES, chemin);
     f_ = std::make_unique<QFile>(h);
     if (!f_->open(QIODevice::ReadWrite)) {
-        if (!info.exists() || !f_->open(QIODevice::ReadOnly))
-            throw Erreur::de_fichier(ERR_ACCES, chemin);
         lecture_seule_ = true;
+        if (!info.exists()) {
+            // It would have been made empty: it is read as it would have been.
+            f_.reset();
+            return;
+        }
+        if (!f_->open(QIODevice::ReadOnly))
+            throw Erreur::de_fichier(ERR_ACCES, chemin);
     }
 }
 
 FichierRec::~FichierRec() = default;
 
-qint64 FichierRec::nombre() const { return f_->size() / longueur_; }
+qint64 FichierRec::nombre() const { return taille() / longueur_; }
 
-qint64 FichierRec::octets() const { return f_->size(); }
+qint64 FichierRec::octets() const { return taille(); }
 
 QByteArray FichierRec::lire(qint64 n) {
     if (n < 1)
@@ -34,10 +39,10 @@ QByteArray FichierRec::lire(qint64 n) {
     position_ = n;
     QByteArray r(longueur_, '\0');
     const qint64 debut = (n - 1) * longueur_;
-    if (debut + longueur_ > f_->size()) {
+    if (debut + longueur_ > taille()) {
         fin_ = true;
         // A last record cut short keeps what it holds; the rest reads as zeros.
-        if (debut < f_->size() && f_->seek(debut)) {
+        if (debut < taille() && f_->seek(debut)) {
             const QByteArray part = f_->read(longueur_);
             r.replace(0, part.size(), part);
         }
@@ -56,7 +61,7 @@ QByteArray FichierRec::lire_bloc(qint64 n, qint64 nombre) {
     if (nombre < 1)
         return r;
     const qint64 debut = (n - 1) * longueur_;
-    const qint64 reste = qMax<qint64>(0, f_->size() - debut);
+    const qint64 reste = qMax<qint64>(0, taille() - debut);
     // Only the records the file holds, whole or cut short, are asked for, so
     // no product can overflow.
     const qint64 touches = qMin(nombre, reste / longueur_ + 1);

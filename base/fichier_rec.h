@@ -11,8 +11,9 @@ class FichierRec {
   public:
     // Opens a Windows-form path, creating an empty file when it is missing.
     // A data set on read-only media is opened for reading only; writing then
-    // fails with 75. A missing folder fails with 76. Every failure names the
-    // path.
+    // fails with 75. A missing file that cannot be made there (a read-only
+    // folder, a CD-ROM) reads as an empty one: no record, nothing written.
+    // A missing folder fails with 76. Every failure names the path.
     FichierRec(const QString& chemin, int longueur);
     ~FichierRec();
 
@@ -39,6 +40,9 @@ class FichierRec {
     bool fin() const { return fin_; }
 
   private:
+    qint64 taille() const { return f_ ? f_->size() : 0; }
+
+    // Null for a missing file that could not be made.
     std::unique_ptr<QFile> f_;
     QString chemin_;
     int longueur_;

@@ -1,4 +1,5 @@
 // Start-up on a small data set: title, menus, main window, failures.
+#include "../../platform/tests/ecriture_interdite.h"
 #include "demarrage.h"
 #include "erreur.h"
 #include "f_MDI.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <dlfcn.h>
+#include <optional>
 
 class TstDemarrage : public QObject {
     Q_OBJECT
@@ -263,6 +265,77 @@ class TstDemarrage : public QObject {
         QCOMPARE(boites.textes, QStringList{message_attendu(numero, fichier, detail)});
         QCOMPARE(boites.titres, QStringList{"Erreur"});
         QVERIFY(!p.mdi || !p.mdi->isVisible());
+    }
+
+    // A data folder that cannot be written, as a CD-ROM: a missing family
+    // file or species list is read as an empty one, as it would be once
+    // made where the folder can be written, and nothing is written there.
+    // Without families the sheet shows the family number, in red; without
+    // the species list the genera are listed with no species and no sheet.
+    void donnees_en_lecture_seule_data() {
+        QTest::addColumn<QStringList>("absents");
+        QTest::addColumn<bool>("lecture_seule");
+        QTest::addColumn<int>("especes");
+        QTest::addColumn<QString>("famille");
+        // The files the program opens, which it makes where it can.
+        QTest::addColumn<QStringList>("ouverts");
+        for (const bool ro : {true, false}) {
+            const char* suffixe = ro ? ", lecture seule" : ", ecriture permise";
+            QTest::newRow(QByteArray("familles") + suffixe)
+                << QStringList{"famill.dat"} << ro << 2 << "2" << QStringList{"famill.dat"};
+            QTest::newRow(QByteArray("especes") + suffixe)
+                << QStringList{"b.en1"} << ro << 0 << "" << QStringList{"b.en1"};
+            // No sheet is loaded: the family file is not looked at.
+            QTest::newRow(QByteArray("les deux") + suffixe)
+                << QStringList{"famill.dat", "b.en1"} << ro << 0 << "" << QStringList{"b.en1"};
+        }
+    }
+    void donnees_en_lecture_seule() {
+        QFETCH(QStringList, absents);
+        QFETCH(bool, lecture_seule);
+        QFETCH(int, especes);
+        QFETCH(QString, famille);
+        QFETCH(QStringList, ouverts);
+        for (const QString& nom : absents)
+            QVERIFY(QFile::remove(chemin("data/" + nom)));
+        const QStringList fichiers = QDir(chemin("data")).entryList(QDir::Files);
+        const auto droits = [&](QFileDevice::Permissions d) {
+            for (const QString& nom : fichiers)
+                QFile::setPermissions(chemin("data/" + nom), d);
+        };
+        jeu_complet::Boites boites;
+        Programme p;
+        {
+            // Nothing there can be written, neither a new file nor those
+            // the folder holds.
+            std::optional<EcritureInterdite> interdite;
+            if (lecture_seule) {
+                droits(QFileDevice::ReadOwner);
+                interdite.emplace(chemin("data"));
+                if (!interdite->efficace()) {
+                    droits(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                    QSKIP("this process writes in a read-only folder");
+                }
+            }
+            const bool demarre = Main(p, QString());
+            QCoreApplication::processEvents();
+            interdite.reset();
+            droits(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QVERIFY(demarre);
+        }
+        QVERIFY2(boites.textes.isEmpty(), qPrintable(boites.textes.join(" | ")));
+        QVERIFY(p.mdi->isVisible());
+        for (const QString& nom : absents)
+            QCOMPARE(QFile::exists(chemin("data/" + nom)), !lecture_seule && ouverts.contains(nom));
+        // The observation file is not extended either.
+        QCOMPARE(QFileInfo(chemin("data/b.obs")).size(), (lecture_seule ? 2 : 3) * 1560);
+        const Etat& e = p.etat;
+        QCOMPARE(e.panneau.liste_gen[0].nombre(), 2);
+        QCOMPARE(e.panneau.liste_esp[0].nombre(), especes);
+        QCOMPARE(int(e.esp_cour), especes ? 3 : 0);
+        QCOMPARE(e.fiche.genre.trimmed(), QString(especes ? "Begonia" : ""));
+        QCOMPARE(e.panneau.famil.trimmed(), famille);
+        if (especes) QCOMPARE(e.panneau.famil_couleur, ROUGE);
     }
 
     void dossier_utilisateur_impossible() {

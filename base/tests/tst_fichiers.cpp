@@ -329,6 +329,39 @@ class TstFichiers : public QObject {
         QVERIFY(tout.endsWith("xxx\\fin"));
     }
 
+    // In a folder that cannot be written (a CD-ROM), a missing record file
+    // reads as an empty one and nothing is made there; writing it fails
+    // with 75, naming it. A file that is there is read as usual.
+    void records_absents_en_lecture_seule() {
+        QVERIFY(QDir(dir_.path()).mkpath("cd"));
+        QFile la(dir_.filePath("cd/la.dat"));
+        QVERIFY(la.open(QIODevice::WriteOnly));
+        la.write(QByteArray(10, '1') + QByteArray(10, '2'));
+        la.close();
+        EcritureInterdite interdite(dir_.filePath("cd"));
+        if (!interdite.efficace()) QSKIP("this process writes in a read-only folder");
+        FichierRec absent(win("cd/absent.dat"), 10);
+        QVERIFY(absent.lecture_seule());
+        QCOMPARE(absent.nombre(), 0);
+        QCOMPARE(absent.octets(), 0);
+        QCOMPARE(absent.lire(1), QByteArray(10, '\0'));
+        QVERIFY(absent.fin());
+        QCOMPARE(absent.lire_bloc(1, 5), QByteArray());
+        QCOMPARE(absent.lire_suivant(), QByteArray(10, '\0'));
+        int numero = 0;
+        try {
+            absent.ecrire(1, QByteArray(10, 'x'));
+        } catch (const Erreur& e) {
+            numero = e.numero();
+            QCOMPARE(e.chemin(), win("cd/absent.dat"));
+        }
+        QCOMPARE(numero, 75);
+        QVERIFY(!QFile::exists(dir_.filePath("cd/absent.dat")));
+        FichierRec present(win("cd/la.dat"), 10);
+        QCOMPARE(present.nombre(), 2);
+        QCOMPARE(present.lire(2), QByteArray(10, '2'));
+    }
+
     void ecriture() {
         QCOMPARE(EcrivainTexte::format_entier(0), QString(" 0 "));
         QCOMPARE(EcrivainTexte::format_entier(25), QString(" 25 "));
