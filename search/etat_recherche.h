@@ -108,6 +108,15 @@ struct EtatRecherche {
     bool rech_refusee = false;         // the single-choice step refused: the multi-choice step too
     CacheNdx cache_ndx;
 
+    // The kept selection while its file cannot be written: the marks of
+    // plants 1..nb_esp that the last save could not write, and that file.
+    // The rebuild of the selection page merges them instead of the file's.
+    struct MemoSel {
+        bool en_memoire = false;
+        QString chemin;
+        std::vector<qint16> marques;
+    } memo;
+
     // Description of the search: the lists Liste1 of the "Question ..."
     // dialog f_crit and of the criteria file dialog f_ope_sav.
     QStringList liste_crit;

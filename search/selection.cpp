@@ -3,6 +3,7 @@
 #include "boutons.h"
 #include "erreur.h"
 #include "etat.h"
+#include "etat_recherche.h"
 #include "fichier_texte.h"
 #include "ihm.h"
 #include "listes.h"
@@ -104,12 +105,39 @@ void memo_sel(Etat& etat, const QString& mode) {
     if (!etat.garder_sel) return;
     const QString chemin = etat.rep_uti + QStringLiteral("memo1.tmp");
     const qint32 n = etat.lignes_sel();
+    EtatRecherche::MemoSel& memo = etat_rech(etat).memo;
     if (mode == QLatin1String("sv")) {
-        EcrivainTexte fichier(chemin);
+        std::vector<qint16> marques(size_t(qMax<qint32>(n, 0)));
         for (qint32 i = 1; i <= n; ++i)
-            fichier.ligne(int(etat.sel[size_t(i)][0]));
-        fichier.fermer();
+            marques[size_t(i - 1)] = etat.sel[size_t(i)][0];
+        // Marks already kept in memory for want of their file: nothing new
+        // to save, nor to tell again within the same search.
+        if (memo.en_memoire && memo.chemin == chemin && memo.marques == marques) return;
+        try {
+            EcrivainTexte fichier(chemin);
+            for (const qint16 m : marques)
+                fichier.ligne(int(m));
+            fichier.fermer();
+            memo = {};
+        } catch (const Erreur& e) {
+            // A user folder that cannot be written loses nothing: the marks
+            // stay in memory for the search under way, and the user is told.
+            memo = {true, chemin, std::move(marques)};
+            etat.ihm->message(QStringLiteral("La sélection à garder n'a pas pu être enregistrée dans le "
+                                             "fichier\r\n") +
+                                  chemin_lisible(chemin) + QStringLiteral("\r\n") + Erreur::signification(e.numero()) +
+                                  QStringLiteral(" (N° %1).\r\n").arg(e.numero()) +
+                                  QStringLiteral("Elle est gardée en mémoire : le résultat de la recherche "
+                                                 "s'y ajoute."),
+                              MB_CRITIQUE, QStringLiteral("Erreur"));
+        }
     } else if (mode == QLatin1String("rt")) {
+        if (memo.en_memoire && memo.chemin == chemin) {
+            const qint32 m = qMin(n, qint32(memo.marques.size()));
+            for (qint32 i = 1; i <= m; ++i)
+                etat.sel[size_t(i)][0] = qint16(etat.sel[size_t(i)][0] | memo.marques[size_t(i - 1)]);
+            return;
+        }
         // A missing, unreadable or short file merges what it holds; the
         // marks it lacks count as 0.
         try {

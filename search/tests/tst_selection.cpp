@@ -1,5 +1,6 @@
 // The selection model: the selection page, adding a plant, the kept selection.
 #include "../../base/tests/jeu_listes.h"
+#include "../../platform/tests/ecriture_interdite.h"
 
 #include "boutons.h"
 #include "erreur.h"
@@ -26,6 +27,7 @@ class TstSelection : public QObject {
     void ajoute_sans_genre_choisi();
     void memo_sans_garder();
     void memo_octets();
+    void memo_ecriture_impossible_data();
     void memo_ecriture_impossible();
     void memo_retour_data();
     void memo_retour();
@@ -278,22 +280,84 @@ void TstSelection::memo_octets() {
     QCOMPARE(f.readAll(), QByteArray(" 0 \r\n-1 \r\n"));
 }
 
+namespace {
+
+QByteArray lire(const QString& hote) {
+    QFile f(hote);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
+}
+
+// Notes the message boxes asked for.
+struct IhmMessages : jeu::IhmTemoin {
+    QStringList messages;
+    void message(const QString& texte, int code, const QString& titre) override {
+        messages << QStringLiteral("%1|%2|%3").arg(texte).arg(code).arg(titre);
+    }
+};
+
+} // namespace
+
+// A kept selection that its file cannot take (a missing or read-only user
+// folder) is told once per search and kept in memory: the rebuild merges
+// it, never an older file left there; once the file can be written again,
+// the file is used again.
+void TstSelection::memo_ecriture_impossible_data() {
+    QTest::addColumn<bool>("lecture_seule"); // else the folder is missing
+    QTest::addColumn<int>("numero");
+    QTest::newRow("dossier absent") << false << int(ERR_CHEMIN);
+    QTest::newRow("dossier en lecture seule") << true << int(ERR_ACCES);
+}
+
 void TstSelection::memo_ecriture_impossible() {
+    QFETCH(bool, lecture_seule);
+    QFETCH(int, numero);
     Banc b;
     Etat& e = b.etat;
+    IhmMessages ihm;
+    e.ihm = &ihm;
     e.garder_sel = true;
-    e.rep_uti = plateforme::Disques::courant().windows(b.dir.path()) + QStringLiteral("\\absent\\");
-    int numero = 0;
-    try {
+    QVERIFY(QDir(b.dir.path()).mkdir("uti"));
+    // Left by an earlier run: plant 2.
+    const QByteArray ancien = " 0 \r\n-1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    jeu::ecrire_fichier(b.hote("uti/memo1.tmp"), ancien);
+    const QString dossier = lecture_seule ? QStringLiteral("uti") : QStringLiteral("absent");
+    e.rep_uti = plateforme::Disques::courant().windows(b.hote(dossier)) + QStringLiteral("\\");
+    const QString message = QStringLiteral("La sélection à garder n'a pas pu être enregistrée dans le fichier\r\n") +
+                            e.rep_uti + QStringLiteral("memo1.tmp\r\n") + Erreur::signification(numero) +
+                            QStringLiteral(" (N° %1).\r\nElle est gardée en mémoire : le résultat de la recherche "
+                                           "s'y ajoute.|16|Erreur")
+                                .arg(numero);
+    {
+        EcritureInterdite interdite(b.hote("uti"));
+        if (lecture_seule && !interdite.efficace()) QSKIP("this process writes in a read-only folder");
+        b.marquer({1, 3});
+        // The progress window saves, then the search itself: one message.
         memo_sel(e, QStringLiteral("sv"));
-    } catch (const Erreur& x) {
-        numero = x.numero();
+        memo_sel(e, QStringLiteral("sv"));
+        QCOMPARE(ihm.messages, QStringList{message});
+        b.marquer({5});
+        memo_sel(e, QStringLiteral("rt"));
+        QCOMPARE(b.marques(), (QList<int>{1, 3, 5}));
+        // The next search keeps the new union in memory, and tells again.
+        memo_sel(e, QStringLiteral("sv"));
+        QCOMPARE(ihm.messages, (QStringList{message, message}));
+        b.marquer({7});
+        memo_sel(e, QStringLiteral("rt"));
+        QCOMPARE(b.marques(), (QList<int>{1, 3, 5, 7}));
     }
-    QCOMPARE(numero, int(ERR_CHEMIN));
-    // Restoring from a missing folder merges nothing and goes on.
-    b.marquer({2});
+    QCOMPARE(lire(b.hote("uti/memo1.tmp")), ancien);
+    QVERIFY(!QFileInfo::exists(b.hote("absent")));
+    // Written again: the file holds the marks and is what is merged.
+    e.rep_uti = plateforme::Disques::courant().windows(b.hote("uti")) + QStringLiteral("\\");
+    b.marquer({4});
+    memo_sel(e, QStringLiteral("sv"));
+    QCOMPARE(lire(b.hote("uti/memo1.tmp")),
+             QByteArray(" 0 \r\n 0 \r\n 0 \r\n-1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"));
+    jeu::ecrire_fichier(b.hote("uti/memo1.tmp"), "-1 \r\n");
+    b.marquer({8});
     memo_sel(e, QStringLiteral("rt"));
-    QCOMPARE(b.marques(), QList<int>{2});
+    QCOMPARE(b.marques(), (QList<int>{1, 8}));
+    QCOMPARE(ihm.messages.size(), 2);
 }
 
 void TstSelection::memo_retour_data() {
