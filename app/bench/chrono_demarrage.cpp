@@ -8,13 +8,16 @@
 // ratio to the bare window's.
 //
 // It runs on the X server of DISPLAY, where a window manager must run. The
-// main window is restored from the minimised state at the end of start-up,
-// which openbox animates by default for some 160 ms: its setting
-// <theme><animateIconify>no</animateIconify></theme> in a file rc.xml leaves
-// the program's own time. With a large synthetic data set, e.g.
+// main window is mapped once, at the end of start-up, in its normal state:
+// openbox's default settings, which animate a window restored from the
+// minimised state for some 160 ms, and a file rc.xml with
+// <theme><animateIconify>no</animateIconify></theme> should give the same
+// times; a build that still restores it pays the animation with the
+// defaults. With a large synthetic data set, e.g.
 //   build/sample/construire_donnees build/grand --synthetique 3000
-//   Xvfb :60 -screen 0 1280x1024x24 & DISPLAY=:60 openbox --config-file rc.xml &
-//   DISPLAY=:60 build/app/bench/chrono_demarrage -n 15 build/grand "$PWD"/build/app/tavelo [other builds...]
+//   Xvfb :60 -screen 0 1280x1024x24 & DISPLAY=:60 openbox &
+//   DISPLAY=:60 build/app/bench/chrono_demarrage -n 25 build/grand "$PWD"/build/app/tavelo [other builds...]
+// and again with openbox --config-file rc.xml for the animation off.
 // Each program is started in the data set folder, and ended once timed; -v
 // as first argument prints what the X server reports of each start.
 #include <xcb/xcb.h>

@@ -117,13 +117,15 @@ f_MDI::f_MDI(Etat& etat) : etat_(etat) {
     com_fich_ = new f_com_fich(etat_, centre);
     nom_tri_ = spe_fich_->nom_tri();
     fond_ = new f_fond(etat_, this);
-    // Setting the state creates the native window, with the size the widget
-    // has then. At its fixed size already, showing it needs no correction of
-    // its geometry: such a correction would turn the frame's place 0, 0 into
-    // the inner area's, and where the window manager put the frame would
-    // depend on whether it had mapped the window first.
+    // The native window is made now, at the fixed size. Showing it then
+    // needs no correction of its geometry: such a correction would turn the
+    // frame's place 0, 0 into the inner area's, and where the window manager
+    // put the frame would depend on whether it had mapped the window first.
+    // It stays unmapped, rather than minimised, until the end of start-up:
+    // the user sees nothing of it before, and it then shows once, in its
+    // normal state, with no restoring for the window manager to animate.
     adjustSize();
-    setWindowState(Qt::WindowMinimized);
+    create();
 }
 
 f_MDI::~f_MDI() {
