@@ -1,9 +1,13 @@
+#include "bus_session.h"
 #include "demarrage.h"
 #include "f_MDI.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Before the application and its threads: the session bus is seen
+    // only once it has answered.
+    plateforme::BusSession bus;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cédé Tavelo"));
     QStringList arguments = app.arguments();

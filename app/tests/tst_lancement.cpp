@@ -1,11 +1,15 @@
 // The program started as a user starts it, on an X server with a window
 // manager that the test starts itself (it is skipped where Xvfb or openbox
-// is missing): the main window is mapped once, in its normal state, never
-// minimised first.
+// is missing): its main window shows as soon with a session bus that takes
+// connections and never answers as with no bus at all, a bus that answers
+// is still used, and the main window is mapped once, in its normal state,
+// never minimised first.
 #include "../../base/tests/jeu_complet.h"
 #include "session_x.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QProcess>
@@ -15,8 +19,57 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A bus that takes connections and never answers, as a hung desktop
+// session's does: the kernel queues the connections, nothing reads them.
+class BusMuet {
+  public:
+    explicit BusMuet(const QByteArray& chemin) {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        ok_ = fd_ >= 0 && size_t(chemin.size()) < sizeof a.sun_path;
+        if (ok_) {
+            std::memcpy(a.sun_path, chemin.constData(), size_t(chemin.size()));
+            ok_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 64) == 0;
+        }
+    }
+    ~BusMuet() {
+        liberer();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool ok() const { return ok_; }
+    // The connections made to it so far, taken and kept open.
+    int connexions() {
+        for (;;) {
+            const int c = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (c < 0) break;
+            pris_.push_back(c);
+        }
+        return int(pris_.size());
+    }
+    void liberer() {
+        for (int c : pris_)
+            ::close(c);
+        pris_.clear();
+    }
+
+  private:
+    int fd_ = -1;
+    bool ok_ = false;
+    std::vector<int> pris_;
+};
+
+} // namespace
 
 class TstLancement : public QObject {
     Q_OBJECT
@@ -112,6 +165,35 @@ class TstLancement : public QObject {
     void init() { dir_ = std::make_unique<jeu_complet::Dossier>(); }
     void cleanup() { dir_.reset(); }
 
+    // A bus that never answers delays nothing: the main window shows about
+    // as soon as with no bus, an address where nothing listens (it would
+    // wait for good otherwise). The program did reach for that bus.
+    void bus_muet_sans_attente() {
+        QTemporaryDir d;
+        const QString absent = QStringLiteral("unix:path=") + d.filePath(QStringLiteral("aucun-bus"));
+        QProcess sans;
+        const Lancement reference = lancer(sans, absent, 60000);
+        arreter(sans);
+        QVERIFY2(reference.montree, "no window without a bus");
+
+        BusMuet bus(QFile::encodeName(d.filePath(QStringLiteral("bus-muet"))));
+        QVERIFY(bus.ok());
+        // Room for a machine busy with other tests; a start that waits on
+        // the bus never ends.
+        const qint64 limite = 3 * reference.ms + 2000;
+        QProcess p;
+        const Lancement l =
+            lancer(p, QStringLiteral("unix:path=") + d.filePath(QStringLiteral("bus-muet")), limite);
+        const int connexions = bus.connexions();
+        arreter(p);
+        bus.liberer();
+        QVERIFY2(l.montree, qPrintable(QStringLiteral("no window after %1 ms with a bus that never answers, "
+                                                      "against %2 ms without a bus")
+                                           .arg(limite)
+                                           .arg(reference.ms)));
+        QVERIFY(connexions >= 1);
+    }
+
     // The main window goes from unmapped to shown in its normal state: the
     // window manager never holds it minimised, which it would animate
     // when restoring it.
@@ -128,6 +210,36 @@ class TstLancement : public QObject {
         QCOMPARE(l.etats, QList<quint32>{session_x::XCB_ICCCM_NORMAL_STATE});
     }
 
+    // A bus that answers, a real one where dbus-daemon is installed: the
+    // program connects to it, as the accessibility bridge needs.
+    void bus_qui_repond_utilise() {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (daemon.isEmpty()) QSKIP("dbus-daemon is not installed");
+        QTemporaryDir d;
+        const QString adresse = QStringLiteral("unix:path=") + d.filePath(QStringLiteral("bus"));
+        QProcess bus;
+        bus.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        bus.start(daemon,
+                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                   QStringLiteral("--address=") + adresse, QStringLiteral("--print-address=1")});
+        // It writes its address once it listens.
+        QVERIFY(bus.waitForReadyRead(10000));
+        QDBusConnection temoin = QDBusConnection::connectToBus(adresse, QStringLiteral("temoin"));
+        QVERIFY(temoin.isConnected());
+
+        QProcess p;
+        const Lancement l = lancer(p, adresse, 60000);
+        QVERIFY(l.montree);
+        bool connecte = false;
+        for (const QString& nom : temoin.interface()->registeredServiceNames().value())
+            if (nom.startsWith(QLatin1Char(':')) && temoin.interface()->servicePid(nom).value() == l.pid)
+                connecte = true;
+        arreter(p);
+        QDBusConnection::disconnectFromBus(QStringLiteral("temoin"));
+        bus.kill();
+        bus.waitForFinished(10000);
+        QVERIFY(connecte);
+    }
 };
 
 int main(int argc, char** argv) {

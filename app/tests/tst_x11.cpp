@@ -5,6 +5,7 @@
 // of the windows without a caption, the credits inside the main window, and
 // the photo box and its button as a message about a photograph shows.
 #include "../../base/tests/jeu_complet.h"
+#include "bus_session.h"
 #include "demarrage.h"
 #include "f_MDI.h"
 #include "f_com_fich.h"
@@ -324,6 +325,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     int code = 0;
     {
+        // As the program does, before the application: no wait on a
+        // session bus, and no process forked to launch one.
+        plateforme::BusSession bus;
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Cédé Tavelo"));
         TstX11 t(x);

@@ -103,6 +103,10 @@ f_MDI::f_MDI(Etat& etat) : etat_(etat) {
     auto* bande = new QLabel(centre);
     bande->setObjectName(QStringLiteral("Image1"));
     bande->setGeometry(plateforme::rect_twips(0, 0, INTERIEUR_LARGEUR, 315));
+    // The menu bar stays in the window. Offered to a desktop's global menu,
+    // Qt would first ask the session bus whether one is there, and wait for
+    // its answer.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     creer_menus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(0, 0);
