@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <sys/prctl.h>
 #include <xcb/xcb.h>
@@ -294,5 +295,23 @@ class Session {
     xcb_connection_t* connexion_ = nullptr;
     xcb_window_t racine_ = XCB_WINDOW_NONE;
 };
+
+// Starts the session at the top of a test's main: 0 when it stands, else
+// the code the test ends with (77, skipped: Xvfb or openbox is not
+// installed; 1, failed).
+inline int demarrer_pour_test(Session& x) {
+    const QString manquant = Session::manquant();
+    if (!manquant.isEmpty()) {
+        std::printf("SKIP: %s is not installed, so the checks on a real X server do not run\n",
+                    qPrintable(manquant));
+        return 77;
+    }
+    QString erreur;
+    if (!x.demarrer(&erreur)) {
+        std::fprintf(stderr, "FAIL: %s\n", qPrintable(erreur));
+        return 1;
+    }
+    return 0;
+}
 
 } // namespace session_x

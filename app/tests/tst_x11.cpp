@@ -309,18 +309,8 @@ class TstX11 : public QObject {
 };
 
 int main(int argc, char** argv) {
-    const QString manquant = session_x::Session::manquant();
-    if (!manquant.isEmpty()) {
-        std::printf("SKIP: %s is not installed, so the checks on a real X server do not run\n",
-                    qPrintable(manquant));
-        return 77;
-    }
     session_x::Session x;
-    QString erreur;
-    if (!x.demarrer(&erreur)) {
-        std::fprintf(stderr, "FAIL: %s\n", qPrintable(erreur));
-        return 1;
-    }
+    if (const int c = session_x::demarrer_pour_test(x)) return c;
     qputenv("DISPLAY", x.display());
     qputenv("QT_QPA_PLATFORM", "xcb");
     int code = 0;
