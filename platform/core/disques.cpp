@@ -317,6 +317,15 @@ int echec_lecture_hote(const QString& h) {
     return f.open(QIODevice::ReadOnly) ? 0 : 75;
 }
 
+int echec_creation_hote(const QString& h) {
+    namespace fs = std::filesystem;
+    const fs::path dossier(QFile::encodeName(QFileInfo(h).absolutePath()).toStdString());
+    std::error_code ec;
+    const fs::file_status etat = fs::status(dossier, ec);
+    if (ec) return ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory ? 76 : 75;
+    return fs::is_directory(etat) ? 75 : 76;
+}
+
 bool nom_de_fichier(const QString& nom, const QString& extension) {
     const auto point_ou_blanc = [](QChar c) { return c == '.' || c == ' '; };
     if (std::all_of(nom.cbegin(), nom.cend(), point_ou_blanc)) return false;

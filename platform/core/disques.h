@@ -116,5 +116,10 @@ QStringList lister_fichiers(const QString& dossier, const QString& motif);
 int echec_lecture(const QString& chemin);
 // The same for a host path.
 int echec_lecture_hote(const QString& hote);
+// Why a file of a host path cannot be made: 76 when its folder is missing
+// (or a file stands where a folder of the path should be), 75 when the
+// folder is there but the file cannot be made in it (no right to write, a
+// folder of that name).
+int echec_creation_hote(const QString& hote);
 
 } // namespace plateforme

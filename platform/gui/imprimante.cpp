@@ -1,5 +1,6 @@
 #include "imprimante.h"
 
+#include "disques.h"
 #include "systeme_impression.h"
 #include "twips.h"
 #include "typographie.h"
@@ -13,9 +14,7 @@
 #include <QTemporaryFile>
 
 #include <array>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 namespace plateforme {
 
@@ -87,26 +86,13 @@ int abandonner(QPainter& p, const QString& fichier) {
     return 75;
 }
 
-// Why a file cannot be made: 76 when its folder is missing (or a file
-// stands where a folder of the path should be), 75 when the folder is
-// there but the file cannot be made in it (no right to write, a folder of
-// that name).
-int echec_creation(const QString& fichier) {
-    namespace fs = std::filesystem;
-    const fs::path dossier = fs::path(QFile::encodeName(QFileInfo(fichier).absolutePath()).toStdString());
-    std::error_code ec;
-    const fs::file_status etat = fs::status(dossier, ec);
-    if (ec) return ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory ? 76 : 75;
-    return fs::is_directory(etat) ? 75 : 76;
-}
-
 // Lays the document out into a PDF file: 0 once the file is whole, or the
 // number of the failure.
 int ecrire_pdf(const Impression& doc, const QString& fichier) {
     const std::unique_ptr<QPdfWriter> page = page_pdf(fichier);
     QPainter p;
     // Nothing written yet: a file already there stays as it is.
-    if (!p.begin(page.get())) return echec_creation(fichier);
+    if (!p.begin(page.get())) return echec_creation_hote(fichier);
     const double hauteur_page = zone(*page).height();
     QFont courante = police_imprimee(OpImpression{}, *page);
     p.setFont(courante);
