@@ -7,7 +7,6 @@
 #include "reglages.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,7 +121,8 @@ class TstReglages : public QObject {
     }
 
     // A user folder plainly too long for the host, in all or at one of its
-    // levels: 76 at once, before anything is made, so no trail of folders.
+    // levels: 76 at once, before anything is made or looked up level by
+    // level, so no trail of folders.
     void verif_rep_trop_long_data() {
         QTest::addColumn<QString>("premier");
         QTest::addColumn<QString>("suite");
@@ -138,10 +138,11 @@ class TstReglages : public QObject {
         IhmNote ihm;
         e.ihm = &ihm;
         const QString chemin = win(premier) + "\\" + suite;
-        QElapsedTimer t;
-        t.start();
+        const quint64 avant = plateforme::appels_fichiers();
         QVERIFY(!verif_rep(e, chemin));
-        QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
+        // The system's limits read, and nothing for the levels.
+        const quint64 appels = plateforme::appels_fichiers() - avant;
+        QVERIFY2(appels < 10, qPrintable(QString::number(appels)));
         QCOMPARE(ihm.messages, QStringList{"Erreur lors de la tentative d'accès au répertoire " +
                                            chemin_lisible(chemin) + "\n\rN°  76"});
         QCOMPARE(ihm.code, 48);
@@ -149,18 +150,27 @@ class TstReglages : public QObject {
     }
 
     // A deep folder that the host can hold is made level by level, each
-    // level looked up once: a thousand levels take well under a few seconds.
+    // level looked up once: a new level costs making it and entering it,
+    // nothing more, so a thousand levels cost twice what five hundred do
+    // beyond the levels above them.
     void verif_rep_profond() {
         Etat e;
         IhmNote ihm;
         e.ihm = &ihm;
-        QElapsedTimer t;
-        t.start();
-        QVERIFY(verif_rep(e, win("mille") + "\\" + QString("p\\").repeated(1000)));
-        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
-        QVERIFY(ihm.messages.isEmpty());
-        QVERIFY(QDir(dir_.filePath("mille/" + QString("p/").repeated(1000))).exists());
-        QVERIFY(QDir(dir_.filePath("mille")).removeRecursively());
+        QList<quint64> appels;
+        for (const int n : {500, 1000}) {
+            const QString nom = QStringLiteral("niveaux_%1").arg(n);
+            const QString chemin = win(nom) + "\\" + QString("p\\").repeated(n);
+            const quint64 avant = plateforme::appels_fichiers();
+            QVERIFY(verif_rep(e, chemin));
+            appels << plateforme::appels_fichiers() - avant;
+            QVERIFY(ihm.messages.isEmpty());
+            QVERIFY(QDir(dir_.filePath(nom + "/" + QString("p/").repeated(n))).exists());
+            QVERIFY(QDir(dir_.filePath(nom)).removeRecursively());
+        }
+        QVERIFY2(
+            appels[1] - appels[0] <= 2 * 500,
+            qPrintable(QStringLiteral("%1 calls for 500 levels, %2 for 1000").arg(appels[0]).arg(appels[1])));
     }
 
     // Levels already there are found whatever their case and only the

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <filesystem>
 #include <unistd.h>
@@ -12,6 +13,11 @@
 namespace plateforme {
 
 namespace {
+
+std::atomic<quint64> appels{0};
+
+// One call to the host's file system, as appels_fichiers counts them.
+void appel() { appels.fetch_add(1, std::memory_order_relaxed); }
 
 QString sans_barre_finale(QString d) {
     while (d.size() > 1 && d.endsWith('/'))
@@ -26,12 +32,14 @@ QString resoudre_casse(const QString& base, const QStringList& parties) {
     QString chemin = base;
     for (const QString& partie : parties) {
         const QString direct = chemin.endsWith('/') ? chemin + partie : chemin + '/' + partie;
+        appel();
         if (QFileInfo::exists(direct)) {
             chemin = direct;
             continue;
         }
         QString trouve;
         const QDir dossier(chemin);
+        appel();
         const QStringList noms = dossier.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                    QDir::NoDotAndDotDot);
         for (const QString& nom : noms) {
@@ -60,6 +68,7 @@ void lecteur_et_reste(const Disques& d, QString chemin, QChar& lettre, QString& 
 
 // A limit of the file system that holds a host folder, or the system's.
 long limite(const QByteArray& dossier, int nom, long defaut) {
+    appel();
     const long n = pathconf(dossier.constData(), nom);
     return n > 0 ? n : defaut;
 }
@@ -69,6 +78,7 @@ int creer_dossier_hote(const QString& h, bool* deja_la) {
     namespace fs = std::filesystem;
     if (deja_la) *deja_la = false;
     std::error_code ec;
+    appel();
     if (fs::create_directory(fs::path(QFile::encodeName(h).toStdString()), ec)) return 0;
     // No error: the folder was there; "exists": something else of that name.
     if (!ec || ec == std::errc::file_exists) {
@@ -199,6 +209,8 @@ int creer_dossier(const QString& chemin, bool* deja_la) {
     return h.isEmpty() ? 76 : creer_dossier_hote(h, deja_la);
 }
 
+quint64 appels_fichiers() { return appels.load(std::memory_order_relaxed); }
+
 bool dossier_existe(const QString& chemin) {
     const QString h = Disques::courant().hote(chemin);
     return !h.isEmpty() && QFileInfo(h).isDir();
@@ -247,6 +259,7 @@ bool Descente::entrer(const QString& nom) {
         }
     } else {
         const QString h = enfant(nom);
+        appel();
         if (!QFileInfo(h).isDir()) return false;
         hote_ = h;
     }

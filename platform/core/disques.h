@@ -58,6 +58,13 @@ class Disques {
 int creer_dossier(const QString& chemin, bool* deja_la = nullptr);
 bool dossier_existe(const QString& chemin);
 
+// Calls made to the host's file system by the mapping of paths, the walk
+// down the folders and the check of a path's length, since the program
+// started: each look-up of a name, listing of a folder, folder made and
+// limit read counts one. What finding or making a path costs, whatever the
+// machine's speed.
+quint64 appels_fichiers();
+
 // A walk down the folders of a drive of the map in force, one level at a
 // time, as the check of the user folders makes them. It keeps the host path
 // of the level reached, so each step looks up its own name only (without

@@ -154,6 +154,11 @@ bool blanc(QChar c) {
 } // namespace
 
 QStringList couper_ligne(const QString& texte, double largeur, const QFontMetricsF& m) {
+    return couper_ligne(texte, largeur, m, [&m](const QString& piece) { return m.horizontalAdvance(piece); });
+}
+
+QStringList couper_ligne(const QString& texte, double largeur, const QFontMetricsF& m,
+                         const std::function<double(const QString&)>& mesure) {
     // Blanks at the end take no room.
     qsizetype fin = texte.size();
     while (fin > 0 && blanc(texte.at(fin - 1)))
@@ -163,7 +168,7 @@ QStringList couper_ligne(const QString& texte, double largeur, const QFontMetric
     qsizetype debut = 0;
     // Whether the n characters from debut fit: only this piece is measured,
     // never the rest of the text.
-    auto tient = [&](qsizetype n) { return m.horizontalAdvance(texte.mid(debut, n)) <= largeur; };
+    auto tient = [&](qsizetype n) { return mesure(texte.mid(debut, n)) <= largeur; };
     for (;;) {
         const qsizetype reste = fin - debut;
         if (reste <= 0) {

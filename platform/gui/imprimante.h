@@ -6,6 +6,7 @@
 #include "impression.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QFontMetricsF;
@@ -20,6 +21,11 @@ namespace plateforme {
 // that fits stays whole. Takes time in proportion to the text's length: only
 // pieces about a line long are measured.
 QStringList couper_ligne(const QString& texte, double largeur, const QFontMetricsF& m);
+// The same, each piece measured whole by mesure (its width) rather than by
+// m; single characters, a first guess at where a piece ends, are still
+// measured by m.
+QStringList couper_ligne(const QString& texte, double largeur, const QFontMetricsF& m,
+                         const std::function<double(const QString&)>& mesure);
 
 // 0 when printed, or when the print system took the job; 482 when there is
 // no printer, or when the print system, asked for it, does not answer

@@ -5,7 +5,6 @@
 #include "typographie.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -310,7 +309,8 @@ class TstImprimante : public QObject {
     }
 
     // A line of a few hundred kilobytes (a damaged label file) is cut in
-    // time in proportion to its length: with blanks, without, and of
+    // time in proportion to its length, measuring pieces about a line long
+    // rather than the rest of the text: with blanks, without, and of
     // characters of every code (a line or paragraph separator ends what a
     // piece's measure sees, so those give few pieces).
     void coupure_d_une_tres_longue_ligne_data() {
@@ -337,12 +337,17 @@ class TstImprimante : public QObject {
         QFETCH(int, pieces_min);
         const QFontMetricsF m(plateforme::police("arial", 10));
         const double l = 90 * m.averageCharWidth();
-        QElapsedTimer chrono;
-        chrono.start();
-        const QStringList pieces = plateforme::couper_ligne(texte, l, m);
-        const qint64 ms = chrono.elapsed();
-        QVERIFY2(ms < 3000, qPrintable(QStringLiteral("%1 ms for %2 pieces").arg(ms).arg(pieces.size())));
+        qsizetype mesures = 0; // characters measured
+        const QStringList pieces = plateforme::couper_ligne(texte, l, m, [&](const QString& piece) {
+            mesures += piece.size();
+            return m.horizontalAdvance(piece);
+        });
         QVERIFY2(pieces.size() >= pieces_min, qPrintable(QString::number(pieces.size())));
+        // Each character is measured a few times, as the pieces around it
+        // are sought; measuring the rest of the text for each piece would
+        // measure it as many times as there are pieces after it.
+        QVERIFY2(mesures <= 16 * texte.size(),
+                 qPrintable(QStringLiteral("%1 characters measured for %2").arg(mesures).arg(texte.size())));
         verifier_pieces(texte, pieces, l, m);
     }
 

@@ -4,6 +4,7 @@
 // print configuration is read or changed. The process and the commands it
 // runs reach it through CUPS_SERVER, which is set before the server starts:
 // libcups keeps the first server it is asked about.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -79,8 +80,11 @@ class ServeurCups {
         cupsd_->start(programme(QStringLiteral("cupsd")),
                       {"-f", "-c", d + QStringLiteral("/conf/cupsd.conf"), "-s",
                        d + QStringLiteral("/conf/cups-files.conf")});
-        if (!cupsd_->waitForStarted(10000)) return echec(QStringLiteral("cupsd does not start"));
-        for (int i = 0; i < 100; ++i) {
+        // A second or so, many more on a loaded machine.
+        const QDeadlineTimer delai(60000);
+        if (!cupsd_->waitForStarted(int(delai.remainingTime())))
+            return echec(QStringLiteral("cupsd does not start"));
+        while (!delai.hasExpired()) {
             if (cupsd_->state() != QProcess::Running)
                 return echec(QStringLiteral("cupsd stopped: ") + QString::fromLocal8Bit(cupsd_->readAll()) +
                              journal());

@@ -43,7 +43,8 @@ class TstFCrit : public QObject {
             force = true;
             fenetre(d)->hide();
         });
-        garde.start(5000);
+        // Only a test that went wrong meets it, however slow the machine.
+        garde.start(60000);
         fenetres_->montrer_modal(etat(), d);
         return !force;
     }

@@ -64,7 +64,8 @@ class TstFRech : public QObject {
             force = true;
             fenetre()->hide();
         });
-        garde.start(5000);
+        // Only a test that went wrong meets it, however slow the machine.
+        garde.start(60000);
         fenetres_->montrer_modal(*etat_, Dialogue::f_rech);
         return !force;
     }

@@ -79,9 +79,11 @@ class ServeurMuet {
     int fd_ = -1;
 };
 
-// A few seconds: far from the minute the print system's library waits by
-// itself, with room for a loaded machine.
-constexpr qint64 ATTENTE_MAX_MS = 10000;
+// What tells the printout's own wait of a few seconds from the minute the
+// print system's library waits by itself: well under that minute, and far
+// above the few seconds, whatever else a loaded machine makes the printout
+// wait for.
+constexpr qint64 ATTENTE_MAX_MS = 40000;
 
 } // namespace
 
