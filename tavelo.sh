@@ -31,11 +31,12 @@ installer() {
 
 # What the tests need beyond the build: PDF reading, SQLite for the
 # benchmarks, a print server with its tools, an X server with a window
-# manager for what only a real window system shows.
+# manager for what only a real window system shows, and a session bus for
+# the start-up's tests with a bus that answers.
 installer_tests() {
     installer
     installer_paquets poppler-utils libsqlite3-dev
-    installer_paquets cups-daemon cups-client xvfb openbox -- --no-install-recommends
+    installer_paquets cups-daemon cups-client xvfb openbox dbus-daemon -- --no-install-recommends
 }
 
 construire() { # dossier, cibles (vide : toutes), options cmake...

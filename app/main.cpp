@@ -5,8 +5,8 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    // Before the application and its threads: the session bus is seen
-    // only once it has answered.
+    // Before the application and its threads: the session bus is used
+    // only if it answers within a second.
     plateforme::BusSession bus;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cédé Tavelo"));

@@ -1,9 +1,9 @@
 // The program started as a user starts it, on an X server with a window
 // manager that the test starts itself (it is skipped where Xvfb or openbox
-// is missing): its main window shows as soon with a session bus that takes
-// connections and never answers as with no bus at all, a bus that answers
-// is still used, and the main window is mapped once, in its normal state,
-// never minimised first.
+// is missing): its main window shows with a session bus that never answers
+// as with no bus at all, but for the probe's deadline; a bus that answers,
+// even late, is still used; and the main window is mapped once, in its
+// normal state, never minimised first.
 #include "../../base/tests/jeu_complet.h"
 #include "session_x.h"
 
@@ -13,17 +13,27 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -31,43 +41,183 @@ namespace {
 
 // A bus that takes connections and never answers, as a hung desktop
 // session's does: the kernel queues the connections, nothing reads them.
+// Given a greeting, it takes each connection at once and sends that, as
+// another service listening there would, and then says nothing more.
 class BusMuet {
   public:
-    explicit BusMuet(const QByteArray& chemin) {
-        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        sockaddr_un a{};
-        a.sun_family = AF_UNIX;
-        ok_ = fd_ >= 0 && size_t(chemin.size()) < sizeof a.sun_path;
-        if (ok_) {
-            std::memcpy(a.sun_path, chemin.constData(), size_t(chemin.size()));
-            ok_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 64) == 0;
+    // On a Unix socket at chemin; on TCP at 127.0.0.1 without one.
+    explicit BusMuet(const QByteArray& chemin, const QByteArray& salut = QByteArray()) : salut_(salut) {
+        if (chemin.isEmpty()) {
+            fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t l = sizeof a;
+            ok_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&a), l) == 0 &&
+                  ::listen(fd_, 64) == 0 && ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &l) == 0;
+            adresse_ = QStringLiteral("tcp:host=127.0.0.1,port=%1").arg(ntohs(a.sin_port));
+        } else {
+            fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            sockaddr_un a{};
+            a.sun_family = AF_UNIX;
+            ok_ = fd_ >= 0 && size_t(chemin.size()) < sizeof a.sun_path;
+            if (ok_) {
+                std::memcpy(a.sun_path, chemin.constData(), size_t(chemin.size()));
+                ok_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 64) == 0;
+            }
+            adresse_ = QStringLiteral("unix:path=") + QFile::decodeName(chemin);
+        }
+        if (ok_ && !salut_.isEmpty()) {
+            arret_ = ::eventfd(0, EFD_CLOEXEC);
+            ok_ = arret_ >= 0;
+            if (ok_) fil_ = std::thread([this] { saluer(); });
         }
     }
     ~BusMuet() {
+        if (fil_.joinable()) {
+            const quint64 un = 1;
+            while (::write(arret_, &un, sizeof un) < 0 && errno == EINTR) {
+            }
+            fil_.join();
+        }
         liberer();
+        if (arret_ >= 0) ::close(arret_);
         if (fd_ >= 0) ::close(fd_);
     }
     bool ok() const { return ok_; }
+    // Its D-Bus address.
+    QString adresse() const { return adresse_; }
     // The connections made to it so far, taken and kept open.
     int connexions() {
-        for (;;) {
-            const int c = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (c < 0) break;
-            pris_.push_back(c);
-        }
+        const std::lock_guard<std::mutex> verrou(m_);
+        if (salut_.isEmpty()) prendre();
         return int(pris_.size());
     }
     void liberer() {
+        const std::lock_guard<std::mutex> verrou(m_);
         for (int c : pris_)
             ::close(c);
         pris_.clear();
     }
 
   private:
-    int fd_ = -1;
+    // The connections that wait, taken; under m_.
+    std::vector<int> prendre() {
+        std::vector<int> nouvelles;
+        for (;;) {
+            const int c = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (c < 0) break;
+            pris_.push_back(c);
+            nouvelles.push_back(c);
+        }
+        return nouvelles;
+    }
+    void saluer() {
+        pollfd f[2] = {{fd_, POLLIN, 0}, {arret_, POLLIN, 0}};
+        while (::poll(f, 2, -1) >= 0 || errno == EINTR) {
+            if (f[1].revents) return;
+            const std::lock_guard<std::mutex> verrou(m_);
+            for (int c : prendre())
+                ::send(c, salut_.constData(), size_t(salut_.size()), MSG_NOSIGNAL);
+        }
+    }
+
+    int fd_ = -1, arret_ = -1;
     bool ok_ = false;
+    QString adresse_;
+    QByteArray salut_;
+    std::mutex m_;
     std::vector<int> pris_;
+    std::thread fil_;
 };
+
+// A bus that answers late, as one on a loaded desktop does: a relay to a
+// real bus that holds what the bus sends on each connection for delai_ms
+// after taking it, and then passes everything on both ways. The bus sees
+// the relay's process on the other end of each connection.
+class Relais {
+  public:
+    Relais(const QByteArray& chemin, const QByteArray& bus, int delai_ms) : bus_(bus), delai_ms_(delai_ms) {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        arret_ = ::eventfd(0, EFD_CLOEXEC);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        ok_ = fd_ >= 0 && arret_ >= 0 && size_t(chemin.size()) < sizeof a.sun_path;
+        if (ok_) {
+            std::memcpy(a.sun_path, chemin.constData(), size_t(chemin.size()));
+            ok_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 64) == 0;
+        }
+        if (ok_) fil_ = std::thread([this] { accepter(); });
+    }
+    ~Relais() {
+        if (fil_.joinable()) {
+            const quint64 un = 1;
+            while (::write(arret_, &un, sizeof un) < 0 && errno == EINTR) {
+            }
+            fil_.join();
+        }
+        // Ends the copies where they wait.
+        for (int c : bouts_)
+            ::shutdown(c, SHUT_RDWR);
+        for (std::thread& t : copies_)
+            t.join();
+        for (int c : bouts_)
+            ::close(c);
+        if (arret_ >= 0) ::close(arret_);
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool ok() const { return ok_; }
+    int connexions() const { return connexions_; }
+
+  private:
+    void accepter() {
+        pollfd f[2] = {{fd_, POLLIN, 0}, {arret_, POLLIN, 0}};
+        while (::poll(f, 2, -1) >= 0 || errno == EINTR) {
+            if (f[1].revents) return;
+            if (!(f[0].revents & POLLIN)) continue;
+            const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0) continue;
+            const int bus = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un a{};
+            a.sun_family = AF_UNIX;
+            std::memcpy(a.sun_path, bus_.constData(), size_t(bus_.size()));
+            if (bus < 0 || ::connect(bus, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+                ::close(client);
+                if (bus >= 0) ::close(bus);
+                continue;
+            }
+            ++connexions_;
+            bouts_ << client << bus;
+            copies_.emplace_back([client, bus] { copier(client, bus, 0); });
+            copies_.emplace_back([client, bus, d = delai_ms_] { copier(bus, client, d); });
+        }
+    }
+    static void copier(int de, int vers, int attente_ms) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(attente_ms));
+        char tampon[4096];
+        for (;;) {
+            const ssize_t n = ::recv(de, tampon, sizeof tampon, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            if (::send(vers, tampon, size_t(n), MSG_NOSIGNAL) != n) break;
+        }
+        ::shutdown(vers, SHUT_WR);
+    }
+
+    QByteArray bus_;
+    int delai_ms_ = 0;
+    int fd_ = -1, arret_ = -1;
+    bool ok_ = false;
+    std::thread fil_;
+    std::atomic<int> connexions_{0};
+    // Both ends of each connection, and the threads that copy between them,
+    // the thread's own until it is joined.
+    QList<int> bouts_;
+    std::vector<std::thread> copies_;
+};
+
+// What the bus does with the program's connection.
+enum SansReponse { Silencieux, Etranger, TcpSilencieux, Autolaunch };
 
 } // namespace
 
@@ -161,14 +311,43 @@ class TstLancement : public QObject {
         p.waitForFinished(10000);
     }
 
+    // A session bus of its own at adresse, stopped with the test.
+    static bool demarrer_bus(QProcess& bus, const QString& daemon, const QString& adresse) {
+        bus.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        bus.start(daemon,
+                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                   QStringLiteral("--address=") + adresse, QStringLiteral("--print-address=1")});
+        // It writes its address once it listens.
+        return bus.waitForReadyRead(10000);
+    }
+
+    // Whether a process has a connection of its own on the bus, other than sauf.
+    static bool a_une_connexion(const QDBusConnection& temoin, qint64 pid, const QString& sauf = QString()) {
+        for (const QString& nom : temoin.interface()->registeredServiceNames().value())
+            if (nom.startsWith(QLatin1Char(':')) && nom != sauf &&
+                temoin.interface()->servicePid(nom).value() == pid)
+                return true;
+        return false;
+    }
+
   private slots:
     void init() { dir_ = std::make_unique<jeu_complet::Dossier>(); }
     void cleanup() { dir_.reset(); }
 
-    // A bus that never answers delays nothing: the main window shows about
-    // as soon as with no bus, an address where nothing listens (it would
-    // wait for good otherwise). The program did reach for that bus.
+    // A bus that gives no usable answer delays the start by the probe's
+    // deadline at most: the main window shows as with no bus, an address
+    // where nothing listens (it would wait for good otherwise). The program
+    // did reach for that bus.
+    void bus_muet_sans_attente_data() {
+        QTest::addColumn<int>("bus");
+        QTest::newRow("bus muet") << int(Silencieux);
+        QTest::newRow("une ligne étrangère, puis muet") << int(Etranger);
+        QTest::newRow("tcp muet") << int(TcpSilencieux);
+        // Which libdbus would launch, forking a process.
+        QTest::newRow("autolaunch") << int(Autolaunch);
+    }
     void bus_muet_sans_attente() {
+        QFETCH(int, bus);
         QTemporaryDir d;
         const QString absent = QStringLiteral("unix:path=") + d.filePath(QStringLiteral("aucun-bus"));
         QProcess sans;
@@ -176,22 +355,67 @@ class TstLancement : public QObject {
         arreter(sans);
         QVERIFY2(reference.montree, "no window without a bus");
 
-        BusMuet bus(QFile::encodeName(d.filePath(QStringLiteral("bus-muet"))));
-        QVERIFY(bus.ok());
-        // Room for a machine busy with other tests; a start that waits on
-        // the bus never ends.
-        const qint64 limite = 3 * reference.ms + 2000;
+        std::unique_ptr<BusMuet> muet;
+        QString adresse = QStringLiteral("autolaunch:");
+        if (bus != Autolaunch) {
+            muet = std::make_unique<BusMuet>(
+                bus == TcpSilencieux ? QByteArray()
+                                     : QFile::encodeName(d.filePath(QStringLiteral("bus-muet"))),
+                bus == Etranger ? QByteArray("SSH-2.0-OpenSSH_9.2p1 Debian-2\r\n") : QByteArray());
+            QVERIFY(muet->ok());
+            adresse = muet->adresse();
+        }
+        // Room for the deadline and for a machine busy with other tests; a
+        // start that waits on the bus never ends.
+        const qint64 limite = 3 * reference.ms + 10000;
         QProcess p;
-        const Lancement l =
-            lancer(p, QStringLiteral("unix:path=") + d.filePath(QStringLiteral("bus-muet")), limite);
-        const int connexions = bus.connexions();
+        const Lancement l = lancer(p, adresse, limite);
+        const int connexions = muet ? muet->connexions() : 0;
         arreter(p);
-        bus.liberer();
-        QVERIFY2(l.montree, qPrintable(QStringLiteral("no window after %1 ms with a bus that never answers, "
-                                                      "against %2 ms without a bus")
-                                           .arg(limite)
-                                           .arg(reference.ms)));
-        QVERIFY(connexions >= 1);
+        if (muet) muet->liberer();
+        QVERIFY2(l.montree,
+                 qPrintable(QStringLiteral("no window after %1 ms with %2, against %3 ms without a bus")
+                                .arg(limite)
+                                .arg(adresse)
+                                .arg(reference.ms)));
+        if (muet) QVERIFY(connexions >= 1);
+    }
+
+    // A bus that answers late, as one on a loaded desktop does, is still
+    // used: a real bus, where dbus-daemon is installed, behind a relay that
+    // holds its answers back.
+    void bus_lent_utilise_data() {
+        QTest::addColumn<int>("delai_ms");
+        QTest::newRow("250 ms") << 250;
+        QTest::newRow("500 ms") << 500;
+    }
+    void bus_lent_utilise() {
+        QFETCH(int, delai_ms);
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (daemon.isEmpty()) QSKIP("dbus-daemon is not installed");
+        QTemporaryDir d;
+        const QString chemin = d.filePath(QStringLiteral("bus"));
+        QProcess bus;
+        QVERIFY(demarrer_bus(bus, daemon, QStringLiteral("unix:path=") + chemin));
+        const QString nom_temoin = QStringLiteral("temoin-lent");
+        const auto fin = qScopeGuard([&] { QDBusConnection::disconnectFromBus(nom_temoin); });
+        QDBusConnection temoin =
+            QDBusConnection::connectToBus(QStringLiteral("unix:path=") + chemin, nom_temoin);
+        QVERIFY(temoin.isConnected());
+        const QString relais_chemin = d.filePath(QStringLiteral("relais"));
+        Relais relais(QFile::encodeName(relais_chemin), QFile::encodeName(chemin), delai_ms);
+        QVERIFY(relais.ok());
+
+        QProcess p;
+        const Lancement l = lancer(p, QStringLiteral("unix:path=") + relais_chemin, 60000);
+        QVERIFY(l.montree);
+        // The bus sees the program's connection as the relay's: one of the
+        // test's process beside the test's own.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            a_une_connexion(temoin, QCoreApplication::applicationPid(), temoin.baseService()), 30000);
+        // The probe's, then the program's.
+        QVERIFY(relais.connexions() >= 2);
+        arreter(p);
     }
 
     // The main window goes from unmapped to shown in its normal state: the
@@ -218,22 +442,14 @@ class TstLancement : public QObject {
         QTemporaryDir d;
         const QString adresse = QStringLiteral("unix:path=") + d.filePath(QStringLiteral("bus"));
         QProcess bus;
-        bus.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        bus.start(daemon,
-                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                   QStringLiteral("--address=") + adresse, QStringLiteral("--print-address=1")});
-        // It writes its address once it listens.
-        QVERIFY(bus.waitForReadyRead(10000));
+        QVERIFY(demarrer_bus(bus, daemon, adresse));
         QDBusConnection temoin = QDBusConnection::connectToBus(adresse, QStringLiteral("temoin"));
         QVERIFY(temoin.isConnected());
 
         QProcess p;
         const Lancement l = lancer(p, adresse, 60000);
         QVERIFY(l.montree);
-        bool connecte = false;
-        for (const QString& nom : temoin.interface()->registeredServiceNames().value())
-            if (nom.startsWith(QLatin1Char(':')) && temoin.interface()->servicePid(nom).value() == l.pid)
-                connecte = true;
+        const bool connecte = a_une_connexion(temoin, l.pid);
         arreter(p);
         QDBusConnection::disconnectFromBus(QStringLiteral("temoin"));
         bus.kill();

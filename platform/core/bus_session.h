@@ -8,37 +8,40 @@
 // all, libdbus forks a process to launch one, which can hang in a process
 // whose threads are at work.
 //
-// So the process does not see the bus until the bus has answered a probe
-// made in a thread of its own: until then DBUS_SESSION_BUS_ADDRESS names a
-// place where connecting fails at once, and the moment the bus answers the
-// address is given back as it was. libdbus keeps the address it read
-// first: what asked before the answer goes without the bus for the run.
-// With no bus named, the address that fails at once stays.
-#include <QByteArray>
-
-#include <memory>
+// So the bus is probed first thing in main, while the process has one
+// thread: the entries of its address are tried in libdbus's order, and the
+// first that takes the connection must answer the opening of the D-Bus
+// handshake, all within DELAI_MS. When it does, or when every entry fails
+// at once (libdbus then fails at once too), the address stays as it is.
+// Otherwise (silence, anything but a handshake reply, an address that
+// would have libdbus start a process, or no bus named nor at the user's
+// place) DBUS_SESSION_BUS_ADDRESS becomes SANS_BUS. That is the only
+// change made to the environment, before any other thread exists; nothing
+// changes it afterwards.
 
 namespace plateforme {
 
 class BusSession {
   public:
     // First thing in main, before any other thread and before the
-    // application.
+    // application: returns with the verdict, within DELAI_MS.
     BusSession();
-    // Ends the probe at once.
-    ~BusSession();
     BusSession(const BusSession&) = delete;
     BusSession& operator=(const BusSession&) = delete;
 
-    // Whether the bus has answered and its address is given back.
-    bool a_repondu() const;
+    // Whether the bus answered the probe: its address is kept.
+    bool a_repondu() const { return repondu_; }
 
     // Where nothing can listen: connecting to it fails at once.
     static constexpr const char* SANS_BUS = "unix:path=/dev/null";
 
+    // How long the bus has to answer: a healthy one answers in about a
+    // millisecond, one on a loaded desktop in a few hundred; longer is
+    // a start that the user sees wait.
+    static constexpr int DELAI_MS = 1000;
+
   private:
-    struct Sonde;
-    std::unique_ptr<Sonde> sonde_;
+    bool repondu_ = false;
 };
 
 } // namespace plateforme
