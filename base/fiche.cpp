@@ -97,16 +97,18 @@ void charge_fiche(Etat& etat) {
     p.origi = r.origine;
     aff_cu_val(etat);
     aff_carac(etat);
+    p.aff2 = QStringLiteral(" ") + QString::number(r.nb_photo);
+    // The new plant is shown before its photograph: a message about the
+    // photograph stands over this plant's sheet, not the previous one's.
+    etat.ihm->rafraichir(Zone::Fiche);
+    etat.ihm->rafraichir(Zone::Panneau);
+    etat.ihm->rafraichir(Zone::NomTri);
     if (p.Box_photo) {
         etat.photo_cour = 1;
         aff_photo(etat);
     }
-    p.aff2 = QStringLiteral(" ") + QString::number(r.nb_photo);
     termine_fiche(etat);
     termine_fiche(etat);
-    etat.ihm->rafraichir(Zone::Fiche);
-    etat.ihm->rafraichir(Zone::Panneau);
-    etat.ihm->rafraichir(Zone::NomTri);
 }
 
 void init_fiche(Etat& etat) {

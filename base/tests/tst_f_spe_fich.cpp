@@ -1,11 +1,14 @@
 // The plant sheet window driven through its real widgets, on a small data
-// set written in a temporary folder: what it shows, where, and what the
-// user's mouse and keys do.
+// set written in a temporary folder, and on plants of the sample data set:
+// what it shows, where, and what the user's mouse and keys do.
 #include "../../platform/tests/texte_vu.h"
 
 #include "cote_recherche.h"
+#include "demarrage.h"
 #include "disques.h"
 #include "etat.h"
+#include "exemple.h"
+#include "f_MDI.h"
 #include "f_nom_tri.h"
 #include "f_spe_fich.h"
 #include "fiche.h"
@@ -13,6 +16,7 @@
 #include "ihm.h"
 #include "records.h"
 #include "twips.h"
+#include "typographie.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -180,6 +184,8 @@ void appuyer(QWidget* w, Qt::MouseButton b, Qt::KeyboardModifiers m = {}) {
 class TestFSpeFich : public QObject {
     Q_OBJECT
     std::unique_ptr<Banc> b;
+    // The sample data set, written when a test first needs it.
+    std::unique_ptr<exemple::Dossier> exemple_;
 
     template <typename T = QWidget> T* ctrl(const QString& nom) {
         T* w = b->fiche->findChild<T*>(nom);
@@ -205,6 +211,69 @@ class TestFSpeFich : public QObject {
         return true;
     }
 
+    // With the sheet scrolled to its foot: each value of criterion 26 on its
+    // lines of CM8, the status line, the box's title and the habit picture
+    // are shown in the view, and the user finds them at their place, with no
+    // other box over them nor a container that cuts them.
+    void verifier_bas(f_spe_fich* fiche, const QStringList& valeurs) {
+        auto* cm8 = fiche->findChild<QLabel*>(QStringLiteral("CM8"));
+        QVERIFY(cm8);
+        // Whole, each value on its own line.
+        QCOMPARE(cm8->text(), plateforme::avec_blancs_insecables(valeurs.join(QChar(u'\n')) + QChar(u'\n')));
+        QScrollBar* barre = fiche->defilement()->verticalScrollBar();
+        barre->setValue(barre->maximum());
+        QWidget* vue = fiche->defilement()->viewport();
+        auto trouve = [&](QWidget* w, QPoint p) {
+            const QPoint v = w->mapTo(vue, p);
+            QWidget* la = vue->rect().contains(v) ? vue->childAt(v) : nullptr;
+            return QStringLiteral("%1 at %2,%3: %4")
+                .arg(w->objectName())
+                .arg(p.x())
+                .arg(p.y())
+                .arg(la ? la->objectName() : QStringLiteral("out of the view"));
+        };
+        auto la = [&](QWidget* w, QPoint p) {
+            return trouve(w, p).endsWith(QStringLiteral(": ") + w->objectName());
+        };
+
+        // Where the label's lines stand: the height of the text up to each value.
+        const QFontMetrics m(cm8->font());
+        const QRect boite = cm8->contentsRect();
+        const QStringList vues = cm8->text().split(QChar(u'\n'));
+        auto hauteur = [&](qsizetype n) {
+            if (n == 0) return 0;
+            const QString debut = vues.first(n).join(QChar(u'\n'));
+            return m.boundingRect(QRect(0, 0, boite.width(), 100000), Qt::AlignLeft | Qt::TextWordWrap, debut)
+                .height();
+        };
+        for (qsizetype i = 0; i < valeurs.size(); ++i) {
+            const int largeur = qMin(boite.width(), m.horizontalAdvance(vues[i]));
+            for (int y = hauteur(i) + m.lineSpacing() / 2; y < hauteur(i + 1); y += m.lineSpacing())
+                for (int x : {2, largeur / 2, largeur - 2}) {
+                    const QPoint p = boite.topLeft() + QPoint(x, y);
+                    QVERIFY2(la(cm8, p), qPrintable(valeurs[i] + QStringLiteral(": ") + trouve(cm8, p)));
+                }
+        }
+        QWidget* messag = fiche->findChild<QWidget*>(QStringLiteral("messag"));
+        QWidget* titre = fiche->findChild<QWidget*>(QStringLiteral("Lab_CM_8"));
+        QList<QWidget*> vus{messag, titre};
+        for (int j = 1; j <= 12; ++j) {
+            QWidget* port = fiche->findChild<QWidget*>(QStringLiteral("port_ico_%1").arg(j));
+            if (port->isVisible()) vus << port;
+        }
+        for (QWidget* w : vus) {
+            const QRect r = w->rect().adjusted(1, 1, -2, -2);
+            for (const QPoint& p : {r.topLeft(), r.topRight(), r.center(), r.bottomLeft(), r.bottomRight()})
+                QVERIFY2(la(w, p), qPrintable(trouve(w, p)));
+        }
+        // The labels that only hold texts stay below the sheet's surface.
+        QWidget* feuille = fiche->findChild<QWidget*>(QStringLiteral("feuille"));
+        for (const char* nom : {"Lab_CM_7", "cm7_1", "cm7_5", "Varie"}) {
+            QWidget* w = fiche->findChild<QWidget*>(QLatin1String(nom));
+            QVERIFY2(w->mapTo(feuille, QPoint()).y() >= feuille->height(), nom);
+        }
+    }
+
   private slots:
     void init() {
         b = std::make_unique<Banc>();
@@ -222,6 +291,9 @@ class TestFSpeFich : public QObject {
         charger(1);
     }
     void cleanup() { b.reset(); }
+    void cleanupTestCase() {
+        if (exemple_) exemple_->quitter();
+    }
 
     void legendes_data() {
         QTest::addColumn<QString>("nom");
@@ -394,6 +466,71 @@ class TestFSpeFich : public QObject {
         zone->verticalScrollBar()->setValue(zone->verticalScrollBar()->maximum());
         QVERIFY(dans_vue(ligne));
         QVERIFY(vue->rect().contains(ctrl("port_ico_10")->mapTo(vue, QPoint(42, 40))));
+    }
+
+    // Every value of criterion 26 a plant has, and the status line, can be
+    // read: on the two plants of the sample whose third value lay under the
+    // status line, and on a plant with every value the data set gives,
+    // four, or eight with a long one.
+    void attraits_et_ligne_d_etat_data() {
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<QString>("cultivar");     // of the sample; none: the fixture's plant
+        QTest::addColumn<QStringList>("attraits"); // the fixture's values of criterion 26
+        const QStringList exemple;
+        QTest::newRow("Heliotropium 'Marine'")
+            << QStringLiteral("Heliotropium") << QStringLiteral("'Marine'") << exemple;
+        QTest::newRow("Tagetes 'Lemon Gem'")
+            << QStringLiteral("Tagetes") << QStringLiteral("'Lemon Gem'") << exemple;
+        QTest::newRow("toutes les valeurs")
+            << QString() << QString() << QStringList{"Fleurs", "Feuillage", "Parfum", "Fruits"};
+        const QStringList huit = {"Fleurs", "Feuillage persistant et décoratif en hiver",
+                                  "Parfum", "Fruits",
+                                  "Écorce", "Graines",
+                                  "Tiges",  "Mellifère"};
+        QTest::newRow("huit valeurs, une longue") << QString() << QString() << huit;
+    }
+    void attraits_et_ligne_d_etat() {
+        QFETCH(QString, genre);
+        QFETCH(QString, cultivar);
+        QFETCH(QStringList, attraits);
+        if (cultivar.isEmpty()) {
+            Etat& e = b->etat;
+            libelles(e, 26, QStringList{QStringLiteral("Attraits")} + attraits);
+            t_fiche p4 = plante(QStringLiteral("2"), QStringLiteral("Tagetes"), QStringLiteral("tenuifolia"),
+                                QStringLiteral("Attraits"));
+            p4.crit[2] = 10;
+            for (int j = 1; j <= attraits.size(); ++j)
+                p4.multi(26, j) = 1;
+            p4.num_fiche = 1;
+            FichierRec(e.rep_data + QStringLiteral("ann.dat"), t_fiche::LONGUEUR).ecrire(4, p4.ecrire());
+            e.nb_esp = 4;
+            e.sel.assign(5, {0, 0, 0});
+            charger(4);
+            verifier_bas(b->fiche, attraits);
+            return;
+        }
+        if (!exemple_) {
+            exemple_ = std::make_unique<exemple::Dossier>();
+            const QString echec = exemple_->preparer();
+            QVERIFY2(echec.isEmpty(), qPrintable(echec));
+        }
+        Programme p;
+        QVERIFY(Main(p, QString()));
+        Etat& e = p.etat;
+        bool trouve = false;
+        for (qint16 i = 1; i <= e.nb_esp && !trouve; ++i) {
+            e.esp_cour = i;
+            charge_fiche(e);
+            trouve = e.rec_esp.genre[1].trimmed() == genre && e.rec_esp.variete[1].trimmed() == cultivar;
+        }
+        QVERIFY(trouve);
+        QStringList valeurs;
+        for (int j = 1; j <= e.nb_val_crit[26]; ++j)
+            if (e.rec_esp.multi(26, j) == 1) valeurs << e.lib_crit[26][j];
+        // The value the status line hid.
+        QVERIFY2(valeurs.size() >= 3 && valeurs.contains(QStringLiteral("parfum")),
+                 qPrintable(valeurs.join(QLatin1Char(','))));
+        verifier_bas(p.mdi->fiche(), valeurs);
     }
 
     void onglets_et_pages() {

@@ -261,6 +261,9 @@ void f_MDI::rafraichir(Zone zone, int page) {
 }
 
 void f_MDI::message(const QString& texte, int code, const QString& titre) {
+    // What the windows now hold is drawn before the box: its own event loop
+    // would draw it only once the box is up, over what the screen showed.
+    if (isVisible()) repaint();
     plateforme::boite_message(isVisible() ? this : nullptr, texte, code, titre);
 }
 

@@ -11,8 +11,10 @@
 #include "prechargement.h"
 #include "texte_ajuste.h"
 #include "twips.h"
+#include "typographie.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -35,9 +37,10 @@ static void init_images() {
 
 namespace {
 
-// Height of the sheet's surface: below the background area come the habit
-// pictures and the status line, which ends at 8025.
-constexpr int HAUTEUR_FEUILLE = 8100;
+// Below the background area come the habit pictures, the box of the
+// attractive features and, under the lowest of them, the status line; the
+// sheet's surface ends this far under it.
+constexpr int MARGE_BAS = 75;
 constexpr Couleur COUL_BOUTON = 0xFFE7E7;
 // Tab title backgrounds: the page's own tint when its page is shown.
 constexpr Couleur COUL_ONGLET = 0xD5E6DC, COUL_ONGLET_ACTIF = 0xF2F9F4, COUL_TRAIT = 0x8FB889;
@@ -250,13 +253,14 @@ f_spe_fich::f_spe_fich(Etat& etat, QWidget* parent) : QWidget(parent), etat_(eta
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     feuille_ = new Surface([this] { Form_MouseMove(); });
     feuille_->setObjectName(QStringLiteral("feuille"));
-    feuille_->setFixedSize(px(5300), px(HAUTEUR_FEUILLE));
+    feuille_->setFixedWidth(px(5300));
     defil_->setWidget(feuille_);
     defil_->viewport()->installEventFilter(this);
 
     construire_haut();
     construire_onglets();
     construire_bas();
+    placer_bas();
 
     // Form_Load.
     setGeometry(rect_twips(0, 0, 5300, 6510));
@@ -481,13 +485,47 @@ void f_spe_fich::construire_bas() {
         cm7_[j] = l;
     }
     Varie_ = etiquette(feuille_, QStringLiteral("Varie"), rect_twips(240, 10800, 4000, 285), vd, BLEU_FICHE);
+    for (QWidget* w : {Image1_, static_cast<QWidget*>(Lab_CM_[7]), static_cast<QWidget*>(Varie_)})
+        dessous_.push_back({w, w->y()});
+    for (int j = 1; j <= 5; ++j)
+        dessous_.push_back({cm7_[j], cm7_[j]->y()});
 
-    // The status line lies over the lower boxes.
+    // The status line: placer_bas puts it under the lower boxes.
     Image2_1_ = cadre(feuille_, QStringLiteral("Image2_1"), rect_twips(420, 7740, 5190, 285),
                       QStringLiteral("fiche_etat.png"));
     messag_ = etiquette(Image2_1_, QStringLiteral("messag"), rect_twips(120, 45, 4875, 195), vd, BLEU_FICHE,
                         Qt::AlignLeft | Qt::AlignVCenter);
     messag_->setWordWrap(false);
+}
+
+// The box of the attractive features holds every value criterion 26 may
+// have, one a line, as the label wraps them at its width in its design font:
+// a data set may give more values, or longer ones, than its design height
+// holds. The status line comes under the lowest box, where it covers none of
+// their texts, and the sheet's surface ends under it.
+void f_spe_fich::placer_bas() {
+    QStringList valeurs;
+    for (int j = 1; j <= qBound(0, int(etat_.nb_val_crit[26]), 20); ++j)
+        valeurs << etat_.lib_crit[26][j];
+    const QString tous = plateforme::avec_blancs_insecables(valeurs.join(QChar(u'\n')));
+    if (attraits_ == tous) return;
+    attraits_ = tous;
+    const QFontMetrics m(verdana());
+    const QRect r = m.boundingRect(QRect(0, 0, CM8_->width(), 100000),
+                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, tous);
+    // The leading under the last line draws nothing.
+    CM8_->resize(CM8_->width(), qMax(px(1200), r.height() - qMax(0, m.leading())));
+    Image3_->resize(Image3_->width(), qMax(px(1755), CM8_->geometry().bottom() + 1));
+    const int bas_port = Picture2_->geometry().bottom() + 1;
+    const int bas = qMax(bas_port, Image3_->geometry().bottom() + 1);
+    Image2_1_->move(Image2_1_->x(), bas);
+    feuille_->setFixedHeight(bas + Image2_1_->height() + px(MARGE_BAS));
+    // The text holders below the surface go down as far, out of sight.
+    for (const auto& [w, haut] : dessous_)
+        w->move(w->x(), haut + bas - bas_port);
+    // The values already shown are fitted to the new box.
+    const auto e = ecrits_.constFind(CM8_);
+    if (e != ecrits_.cend() && vu(CM8_)) plateforme::ecrire_ajuste(CM8_, e->texte, e->police);
 }
 
 void f_spe_fich::resizeEvent(QResizeEvent* e) {
@@ -562,6 +600,7 @@ bool f_spe_fich::vu(const QWidget* l) const {
 
 void f_spe_fich::rafraichir() {
     const Fiche& f = etat_.fiche;
+    placer_bas();
     for (int c = 0; c <= 20; ++c)
         texte(cu_val_[c], f.cu_val[c]);
     texte(genre_, f.genre);

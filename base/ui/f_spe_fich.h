@@ -8,6 +8,9 @@
 #include <QHash>
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 
 struct Etat;
 class f_nom_tri;
@@ -57,6 +60,7 @@ class f_spe_fich : public QWidget {
     void construire_haut();
     void construire_onglets();
     void construire_bas();
+    void placer_bas();
     void creer_cu_val(int c, QWidget* parent, const QRect& r, const QFont& police);
     void aff_nomencl();
     void ecrire_messag(const QString& texte);
@@ -79,6 +83,10 @@ class f_spe_fich : public QWidget {
         int largeur;
     };
     QHash<QLabel*, Ecrit> ecrits_;
+    // The values of criterion 26 the lower boxes were placed for.
+    std::optional<QString> attraits_;
+    // The labels below the sheet's surface, with their design tops.
+    std::vector<std::pair<QWidget*, int>> dessous_;
 
     QLabel *decor_ = nullptr, *genre_ = nullptr, *espec_ = nullptr, *CM10_ = nullptr;
     QLabel *origi_ = nullptr, *nom_f_ = nullptr, *Varie_ = nullptr, *top_marque_ = nullptr;
