@@ -67,6 +67,20 @@ QList<int> pages_visibles(QWidget* g) {
     return v;
 }
 
+// The credits opened by "A propos ..." over the program's main window while
+// its species list has the focus (avant), their typing done; null when they
+// do not show.
+gene* credits_sur_la_liste(Programme& p, QWidget*& avant) {
+    avant = p.mdi->panneau()->findChild<QWidget*>(QStringLiteral("liste_esp_0"));
+    if (!avant || !avant->isVisible()) return nullptr;
+    avant->setFocus();
+    p.mdi->entree(5, 2)->trigger();
+    gene* g = p.mdi->credits();
+    if (!g || !g->isVisible()) return nullptr;
+    g->terminer_frappe();
+    return g;
+}
+
 } // namespace
 
 class TestGene : public QObject {
@@ -89,6 +103,9 @@ class TestGene : public QObject {
     void ok_masque();
     void place_dans_la_principale();
     void touches_dans_la_principale();
+    void gauche_droite_sur_la_barre();
+    void entree_sur_ok_data();
+    void entree_sur_ok();
     void dessins();
 };
 
@@ -378,14 +395,9 @@ void TestGene::touches_dans_la_principale() {
     const int haut = defil->value();
     const QPoint genre = place("genre"), espece = place("espec");
     // The user was in the species list.
-    QWidget* avant = p.mdi->panneau()->findChild<QWidget*>(QStringLiteral("liste_esp_0"));
-    QVERIFY(avant && avant->isVisible());
-    avant->setFocus();
-
-    p.mdi->entree(5, 2)->trigger();
-    gene* g = p.mdi->credits();
-    QVERIFY(g && g->isVisible());
-    g->terminer_frappe();
+    QWidget* avant = nullptr;
+    gene* g = credits_sur_la_liste(p, avant);
+    QVERIFY(g);
     auto* barre = g->findChild<QScrollBar*>("VScroll1");
 
     const struct {
@@ -447,6 +459,94 @@ void TestGene::touches_dans_la_principale() {
     QCOMPARE(place("espec"), espece);
     QVERIFY(zone->viewport()->rect().contains(QRect(genre, QSize(1, 1))));
     QCOMPARE(QApplication::focusWidget(), avant);
+    dossier.quitter();
+}
+
+// On the bar, Left turns back a page and Right on, as Up and Down do, and
+// they stop at the first and the last page.
+void TestGene::gauche_droite_sur_la_barre() {
+    Principale p;
+    QVERIFY(QTest::qWaitForWindowActive(&p.fenetre));
+    gene g(etat, p.interieur);
+    g.montrer();
+    g.terminer_frappe();
+    auto* barre = g.findChild<QScrollBar*>("VScroll1");
+    QTest::keyClick(p.fenetre.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), barre);
+    const struct {
+        Qt::Key touche;
+        Qt::KeyboardModifiers maj;
+        int page;
+    } pas[] = {
+        {Qt::Key_Right, {}, 1},
+        {Qt::Key_Right, {}, 2},
+        {Qt::Key_Left, {}, 1},
+        {Qt::Key_Left, {}, 0},
+        {Qt::Key_Left, {}, 0},
+        {Qt::Key_Down, {}, 1},
+        {Qt::Key_Right, Qt::KeypadModifier, 2},
+        {Qt::Key_Left, Qt::KeypadModifier, 1},
+        {Qt::Key_End, {}, 7},
+        {Qt::Key_Right, {}, 7},
+        {Qt::Key_Left, {}, 6},
+        {Qt::Key_Up, {}, 5},
+    };
+    int n = 0;
+    for (const auto& k : pas) {
+        const QString etape = QStringLiteral("step %1").arg(n++);
+        QTest::keyClick(p.fenetre.windowHandle(), k.touche, k.maj);
+        QVERIFY2(QApplication::focusWidget() == barre, qPrintable(etape));
+        QVERIFY2(barre->value() == k.page,
+                 qPrintable(etape + QStringLiteral(": page %1").arg(barre->value() + 1)));
+        QCOMPARE(pages_visibles(&g), QList<int>{k.page});
+        QCOMPARE(page(&g, k.page)->title(), QStringLiteral("Page %1").arg(k.page + 1));
+    }
+}
+
+void TestGene::entree_sur_ok_data() {
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("maj");
+    QTest::newRow("Entrée") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Entrée du pavé") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// Enter, or the keypad's Enter, on the focused "Ok" presses it, over the
+// program's own main window: the credits hide and the focus goes back where
+// it was. On the bar it does nothing.
+void TestGene::entree_sur_ok() {
+    QFETCH(int, touche);
+    QFETCH(int, maj);
+    exemple::Dossier dossier;
+    const QString echec = dossier.preparer();
+    QVERIFY2(echec.isEmpty(), qPrintable(echec));
+    Programme p;
+    QVERIFY(Main(p, QString()));
+    QVERIFY(QTest::qWaitForWindowActive(p.mdi.get()));
+    QWidget* avant = nullptr;
+    gene* g = credits_sur_la_liste(p, avant);
+    QVERIFY(g);
+    auto* barre = g->findChild<QScrollBar*>("VScroll1");
+    auto* ok = g->findChild<QPushButton*>("Command1");
+    QWindow* fenetre = p.mdi->windowHandle();
+
+    QTest::keyClick(fenetre, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), barre);
+    QTest::keyClick(fenetre, Qt::Key_PageDown);
+    QTest::keyClick(fenetre, Qt::Key(touche), Qt::KeyboardModifiers(maj));
+    QVERIFY(g->isVisible());
+    QCOMPARE(QApplication::focusWidget(), barre);
+    QCOMPARE(barre->value(), 1);
+
+    QTest::keyClick(fenetre, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(fenetre, Qt::Key(touche), Qt::KeyboardModifiers(maj));
+    QVERIFY(g->isHidden());
+    QCOMPARE(QApplication::focusWidget(), avant);
+    // Hidden, not unloaded: "A propos ..." shows it again, on page 1.
+    p.mdi->entree(5, 2)->trigger();
+    QVERIFY(g->isVisible());
+    QCOMPARE(barre->value(), 0);
+    g->terminer_frappe();
     dossier.quitter();
 }
 

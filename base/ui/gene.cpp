@@ -1,5 +1,6 @@
 #include "gene.h"
 
+#include "controles.h"
 #include "credits.h"
 #include "twips.h"
 
@@ -7,12 +8,15 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyleOptionSlider>
 
 // The pictures are compiled into the window library.
 static void charger_images() {
@@ -160,6 +164,34 @@ void appliquer_style(QLabel* l, Style s) {
     }
 }
 
+// The page bar. Left and Right turn back and on, as Up and Down do: a
+// vertical QScrollBar takes Left for on. With the focus it shows a dotted
+// frame inside its thumb, which the style does not draw on a scroll bar.
+class BarrePages : public QScrollBar {
+  public:
+    using QScrollBar::QScrollBar;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() != Qt::Key_Left && e->key() != Qt::Key_Right) {
+            QScrollBar::keyPressEvent(e);
+            return;
+        }
+        triggerAction(e->key() == Qt::Key_Left ? SliderSingleStepSub : SliderSingleStepAdd);
+        e->accept();
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QScrollBar::paintEvent(e);
+        if (!hasFocus()) return;
+        QStyleOptionSlider o;
+        initStyleOption(&o);
+        const QRect pouce =
+            style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, this);
+        QPainter p(this);
+        plateforme::marque_focus(p, pouce.adjusted(3, 3, -3, -3), palette().color(QPalette::ButtonText));
+    }
+};
+
 } // namespace
 
 gene::gene(Etat& etat, QWidget* parent) : QWidget(parent), etat_(etat) {
@@ -220,7 +252,7 @@ gene::gene(Etat& etat, QWidget* parent) : QWidget(parent), etat_(etat) {
         l->setPixmap(QPixmap(QString::fromLatin1(im.fichier)));
     }
 
-    VScroll1_ = new QScrollBar(Qt::Vertical, client_);
+    VScroll1_ = new BarrePages(Qt::Vertical, client_);
     VScroll1_->setObjectName(QStringLiteral("VScroll1"));
     VScroll1_->setGeometry(rect_twips(8880, 180, 375, 5355));
     VScroll1_->setRange(0, NB_PAGES - 1);
@@ -234,6 +266,9 @@ gene::gene(Etat& etat, QWidget* parent) : QWidget(parent), etat_(etat) {
     Command1_->setObjectName(QStringLiteral("Command1"));
     Command1_->setGeometry(rect_twips(8880, 5640, 375, 675));
     Command1_->setFont(police("MS Sans Serif", 8));
+    // Enter presses the focused "Ok", as in the dialogs, whose buttons are
+    // auto-default by themselves; this window is no dialog.
+    Command1_->setAutoDefault(true);
     connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     minuterie_.setInterval(MS_PAR_CARACTERE);

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTextBoundaryFinder>
+#include <QToolTip>
 
 namespace plateforme {
 
@@ -100,17 +101,34 @@ QString coupures(const QString& texte) {
     return r;
 }
 
+// Whether each line of the tip, in the tips' font and with room for their
+// margins, is no wider than the screen.
+bool tient_dans_l_ecran(const QWidget* w, const QString& texte) {
+    const QScreen* ecran = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return false;
+    const QFontMetrics m(QToolTip::font());
+    const int largeur = ecran->geometry().width() - 2 * m.height();
+    for (const QString& ligne : texte.split(QLatin1Char('\n')))
+        if (m.horizontalAdvance(ligne) > largeur) return false;
+    return true;
+}
+
 } // namespace
 
 void bulle(QWidget* w, const QString& texte) {
     // Qt reads a tip that looks like markup as rich text, and has no plain
     // format for tips: the text goes escaped into a paragraph that keeps its
-    // blanks and line breaks. Qt wraps such a tip at a width well within
-    // the screen, at its blanks and where coupures marks a folder or a long
-    // word, which have none.
-    const QString t = texte.isEmpty() ? QString()
-                                      : QStringLiteral("<p style='white-space:pre-wrap'>") +
-                                            coupures(texte).toHtmlEscaped() + QStringLiteral("</p>");
+    // blanks and line breaks. Qt wraps such a tip into a narrow block, some
+    // 120 pixels wide for 40 characters: a tip whose lines fit the screen
+    // keeps them whole. Another is wrapped at a width within the screen, at
+    // its blanks and where coupures marks a folder or a long word, which
+    // have none.
+    QString t;
+    if (!texte.isEmpty() && tient_dans_l_ecran(w, texte))
+        t = QStringLiteral("<p style='white-space:pre'>") + texte.toHtmlEscaped() + QStringLiteral("</p>");
+    else if (!texte.isEmpty())
+        t = QStringLiteral("<p style='white-space:pre-wrap'>") + coupures(texte).toHtmlEscaped() +
+            QStringLiteral("</p>");
     if (w->toolTip() != t) w->setToolTip(t);
 }
 

@@ -12,8 +12,9 @@ void boite_message(QWidget* parent, const QString& texte, int code, const QStrin
 // The typed text; the empty text when cancelled.
 QString boite_saisie(QWidget* parent, const QString& invite, const QString& titre, const QString& defaut);
 // Gives w the tool tip texte, shown as it is, whatever markup it looks
-// like, and wrapped, a long folder or word too, so that it is never wider
-// than the screen; no tip when texte is empty.
+// like: its lines unwrapped where they fit the screen's width, otherwise
+// wrapped, a long folder or word too, so that it is never wider than the
+// screen; no tip when texte is empty.
 void bulle(QWidget* w, const QString& texte);
 
 } // namespace plateforme

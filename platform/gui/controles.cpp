@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -26,6 +27,19 @@ void couleurs(QWidget* w, std::optional<quint32> fond, std::optional<quint32> te
     }
     if (texte) p.setColor(QPalette::WindowText, couleur(*texte));
     w->setPalette(p);
+}
+
+void marque_focus(QPainter& p, const QRect& r, const QColor& couleur) {
+    p.save();
+    // One pixel on, one off.
+    QPen pointille(couleur, 1);
+    pointille.setCosmetic(true);
+    pointille.setDashPattern({1.0, 1.0});
+    p.setPen(pointille);
+    p.setBrush(Qt::NoBrush);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.restore();
 }
 
 QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, const QRect& place,

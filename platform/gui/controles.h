@@ -8,8 +8,10 @@
 #include <optional>
 
 class QCheckBox;
+class QColor;
 class QFontMetrics;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QWidget;
 
@@ -37,6 +39,9 @@ constexpr int LARGEUR_POLICE_MIN = QFont::SemiCondensed;
 // The widest of police and its narrowed forms, down to LARGEUR_POLICE_MIN,
 // for which tient is true; police itself when none is.
 QFont police_ajustee(const QFont& police, const std::function<bool(const QFontMetrics&)>& tient);
+// The mark of a control that has the keyboard focus, where the style draws
+// none: a dotted frame along the inside of r, as Windows draws it.
+void marque_focus(QPainter& p, const QRect& r, const QColor& couleur);
 // Gives a label police, narrowed where that makes its text fit its box: on
 // one line, or in the wrapped lines of a label that wraps.
 void ajuster_etiquette(QLabel* l, const QFont& police);

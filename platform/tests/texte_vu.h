@@ -4,6 +4,7 @@
 // unless the label is told it is plain: the user then sees the markup's
 // result, not the text.
 #include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,21 @@ inline QString texte(const QString& t, Qt::TextFormat format = Qt::AutoText) {
     QTextDocument d;
     d.setHtml(t);
     return d.toPlainText().remove(QChar(0x200B));
+}
+
+// The tool tip Qt shows now; none when no tip shows.
+inline QLabel* bulle_montree() {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == QLatin1String("qtooltip_label") && t->isVisible())
+            return qobject_cast<QLabel*>(t);
+    return nullptr;
+}
+
+// The mouse rests on w at p: the tip that shows, or none.
+inline QLabel* survoler(QWidget* w, QPoint p) {
+    QHelpEvent aide(QEvent::ToolTip, p, w->mapToGlobal(p));
+    QApplication::sendEvent(w, &aide);
+    return QTest::qWaitFor([] { return bulle_montree() != nullptr; }) ? bulle_montree() : nullptr;
 }
 
 // A button, a check box or a frame takes "&x" for a shortcut and shows "x"

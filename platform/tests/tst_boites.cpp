@@ -12,6 +12,16 @@
 #include <QTimer>
 #include <QToolTip>
 
+// The tip of a small window of the test, given texte, as it shows when the
+// pointer rests on the window; null when it does not show.
+static QLabel* bulle_de(QWidget& w, const QString& texte) {
+    w.setGeometry(20, 20, 200, 100);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w)) return nullptr;
+    plateforme::bulle(&w, texte);
+    return vu::survoler(&w, QPoint(10, 10));
+}
+
 class TstBoites : public QObject {
     Q_OBJECT
 
@@ -159,22 +169,8 @@ class TstBoites : public QObject {
     void bulle_dans_l_ecran() {
         QFETCH(QString, texte);
         QWidget w;
-        w.setGeometry(20, 20, 200, 100);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        plateforme::bulle(&w, texte);
-        const QPoint p(10, 10);
-        QHelpEvent aide(QEvent::ToolTip, p, w.mapToGlobal(p));
-        QApplication::sendEvent(&w, &aide);
-        // The tip Qt shows.
-        const auto montree = []() -> QLabel* {
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->objectName() == QLatin1String("qtooltip_label") && t->isVisible())
-                    return qobject_cast<QLabel*>(t);
-            return nullptr;
-        };
-        QTRY_VERIFY(montree());
-        QLabel* bulle = montree();
+        QLabel* bulle = bulle_de(w, texte);
+        QVERIFY(bulle);
         const QRect ecran = w.screen()->geometry();
         QVERIFY2(bulle->width() <= ecran.width(),
                  qPrintable(QStringLiteral("%1 > %2").arg(bulle->width()).arg(ecran.width())));
@@ -183,6 +179,44 @@ class TstBoites : public QObject {
         QVERIFY(bulle->height() > 3 * bulle->fontMetrics().height());
         QVERIFY(bulle->sizeHint().width() <= bulle->width());
         QCOMPARE(vu::texte(bulle->text()), texte);
+        QToolTip::hideText();
+    }
+
+    // A tip whose lines fit the screen's width shows them unwrapped: a
+    // short folder on one line, as markup-like text or a sentence of words
+    // that spans most of the screen; a text with a line break on its lines.
+    void bulle_sans_coupure_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("lignes");
+        QTest::newRow("dossier de 40 caractères")
+            << QStringLiteral("dans C:\\Tavelo\\Utilisateur\\Annuelle\\uti\\") << 1;
+        QTest::newRow("balises") << QStringLiteral("dans C:\\<b>gras</b>\\uti\\") << 1;
+        QString phrase = QStringLiteral("Plantes");
+        const int ecran = QGuiApplication::primaryScreen()->geometry().width();
+        while (QFontMetrics(QToolTip::font()).horizontalAdvance(phrase) < ecran * 3 / 4)
+            phrase += QStringLiteral(" de massif");
+        QTest::newRow("phrase des trois quarts de l'écran") << phrase << 1;
+        QTest::newRow("deux lignes") << QStringLiteral("dans  deux\nlignes C:\\Tavelo\\uti\\") << 2;
+    }
+    void bulle_sans_coupure() {
+        QFETCH(QString, texte);
+        QFETCH(int, lignes);
+        QWidget w;
+        QLabel* bulle = bulle_de(w, texte);
+        QVERIFY(bulle);
+        QCOMPARE(vu::texte(bulle->text()), texte);
+        const QRect ecran = w.screen()->geometry();
+        QVERIFY(ecran.contains(bulle->geometry()));
+        const QFontMetrics m(bulle->font());
+        int large = 0;
+        for (const QString& l : texte.split(QLatin1Char('\n')))
+            large = qMax(large, m.horizontalAdvance(l));
+        QVERIFY2(bulle->width() >= large,
+                 qPrintable(QStringLiteral("%1 < %2").arg(bulle->width()).arg(large)));
+        QVERIFY2(bulle->height() >= lignes * m.lineSpacing() &&
+                     bulle->height() < (lignes + 1) * m.lineSpacing(),
+                 qPrintable(
+                     QStringLiteral("%1 pixels high, %2 a line").arg(bulle->height()).arg(m.lineSpacing())));
         QToolTip::hideText();
     }
 };

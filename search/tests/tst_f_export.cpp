@@ -1,6 +1,6 @@
 // The export options dialog driven as a user does: its first showing, the
 // refused "Ok" and its warning, the file type, the name's length, the
-// authoring-mode boxes, and the ways to close it.
+// folder's tip, the authoring-mode boxes, and the ways to close it.
 #include "../../platform/tests/texte_vu.h"
 #include "modal.h"
 
@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 using plateforme::px;
 
@@ -358,6 +359,40 @@ class TstFExport : public QObject {
         etat_->rep_uti = dossier + QStringLiteral("7\\");
         montrer([&](QDialog* d) {
             dossier_montre(d, etat_->rep_uti, fin.isEmpty() ? fin : fin + QStringLiteral("7\\"));
+            d->close();
+        });
+    }
+
+    // The mouse on the folder's label: a tip of "dans " and the folder that
+    // fits the screen shows on one line; a longer one is wrapped within the
+    // screen.
+    void bulle_du_dossier_data() {
+        QTest::addColumn<QString>("dossier");
+        QTest::addColumn<bool>("une_ligne");
+        QTest::newRow("court") << QStringLiteral("C:\\Tavelo\\Utilisateur\\Annuelle\\uti\\") << true;
+        QTest::newRow("utilisateur")
+            << QStringLiteral("C:\\Documents and Settings\\Enseignant\\Mes documents\\Tavelo\\exemple\\uti\\")
+            << true;
+        QString long_dossier = QStringLiteral("C:\\");
+        for (int i = 1; i <= 40; ++i)
+            long_dossier += QStringLiteral("Dossier_d_exportation_%1\\").arg(i);
+        QTest::newRow("plus large que l'écran") << long_dossier << false;
+    }
+    void bulle_du_dossier() {
+        QFETCH(QString, dossier);
+        QFETCH(bool, une_ligne);
+        etat_->rep_uti = dossier;
+        montrer([&](QDialog* d) {
+            auto* l = c<QLabel>(d, "Label3");
+            QLabel* bulle = vu::survoler(l, QPoint(10, l->height() / 2));
+            QVERIFY(bulle);
+            QCOMPARE(vu::texte(bulle->text()), QStringLiteral("dans ") + dossier);
+            const QRect ecran = l->screen()->geometry();
+            QVERIFY(ecran.contains(bulle->geometry()));
+            const int ligne = bulle->fontMetrics().lineSpacing();
+            QVERIFY2(une_ligne ? bulle->height() < 2 * ligne : bulle->height() > 3 * ligne,
+                     qPrintable(QStringLiteral("%1 pixels high, %2 a line").arg(bulle->height()).arg(ligne)));
+            QToolTip::hideText();
             d->close();
         });
     }

@@ -1,6 +1,7 @@
 // The criteria file dialog driven through its widgets: the file list, the
 // preview of a clicked file with the nomenclature warning, the name field,
-// Enter, "Ok" refused, Escape, and saving with the list greyed.
+// letters typed in the list, Enter, "Ok" refused, Escape, and saving with
+// the list greyed.
 #include "../../base/tests/jeu_listes.h"
 #include "../../platform/tests/texte_vu.h"
 
@@ -340,6 +341,63 @@ class TstFOpeSav : public QObject {
         QVERIFY(fini);
         QCOMPARE(e.dial_ret, qint16(0));
         QCOMPARE(e.nomencl, qint16(1));
+    }
+
+    // A letter typed in the list, entered by Tab from a typed name, picks
+    // the first file whose name starts with it, whatever its case, and
+    // previews it as a click does; the same letter again goes on to the
+    // next such file. A letter no file starts with picks nothing and leaves
+    // the typed name.
+    void lettre_dans_la_liste_data() {
+        QTest::addColumn<QString>("lettres");
+        QTest::addColumn<QString>("nom");
+        // The preview's first line, which tells the files apart.
+        QTest::addColumn<QString>("apercu");
+        QTest::addColumn<int>("hauteur");
+        QTest::newRow("a") << "a"
+                           << "autre"
+                           << "Genre commence par Sal" << int(HAUTEUR_OPE_SAV_ALERTE);
+        QTest::newRow("c") << "c"
+                           << "Casse"
+                           << "En capitales" << int(HAUTEUR_OPE_SAV);
+        QTest::newRow("L") << "L"
+                           << "longnom12" << QString() << int(HAUTEUR_OPE_SAV);
+        QTest::newRow("m m") << "mm"
+                             << "meme"
+                             << "Vigueur = Forte" << int(HAUTEUR_OPE_SAV);
+        QTest::newRow("m m m") << "mmm"
+                               << "mauvais"
+                               << "Ce fichier ne peut pas être ouvert :" << int(HAUTEUR_OPE_SAV);
+        QTest::newRow("z") << "z"
+                           << "zz" << QString() << int(HAUTEUR_OPE_SAV);
+    }
+    void lettre_dans_la_liste() {
+        QFETCH(QString, lettres);
+        QFETCH(QString, nom);
+        QFETCH(QString, apercu);
+        QFETCH(int, hauteur);
+        bool fini = false;
+        pendant([&](f_ope_sav& d) {
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            auto* Fichier1 = enfant<QListWidget>(d, "Fichier1");
+            auto* fichname = enfant<QLineEdit>(d, "fichname");
+            QTest::keyClicks(fichname, "zz");
+            QTest::keyClick(fichname, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Fichier1);
+            QCOMPARE(fichname->text(), QString("zz"));
+            for (const QChar c : lettres)
+                QTest::keyClick(Fichier1, c.toLatin1());
+            QCOMPARE(fichname->text(), nom);
+            QCOMPARE(etat_rech(b_->etat).ope_sav.fichname, nom);
+            QCOMPARE(lignes(enfant<QListWidget>(d, "Liste1")).value(0), apercu);
+            QCOMPARE(d.hauteur_twips(), hauteur);
+            QCOMPARE(Fichier1->currentIndex().isValid(), nom != "zz");
+            if (nom != "zz") QCOMPARE(Fichier1->currentItem()->text().section('.', 0, 0), nom);
+            QTest::keyClick(&d, Qt::Key_Escape);
+            fini = true;
+        });
+        ouvre_crit(b_->etat, 5);
+        QVERIFY(fini);
     }
 
     // Enter, or the keypad's Enter, on a focused button presses it, as

@@ -8,11 +8,14 @@
 #include "ope_sav.h"
 #include "twips.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 
 using plateforme::couleur;
@@ -40,9 +43,32 @@ QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte, c
 // A list whose current line moves only by a click or a key: the focus
 // coming in (by Tab) leaves it as it was, where a list view would make its
 // first line current, which previews that file in place of the typed name.
+// A dotted frame inside the list tells that it has the focus, which the
+// style does not show, and there is no current line after Tab.
 class ListeFichiers : public QListWidget {
   public:
     using QListWidget::QListWidget;
+
+    // A letter typed again goes on to the next file that starts with it, as
+    // in a list box, however soon: Qt would look for a name that starts with
+    // the letter twice, and stay.
+    void keyboardSearch(const QString& lettres) override {
+        const bool suite = frappe_.isValid() && frappe_.elapsed() <= QApplication::keyboardInputInterval();
+        frappe_.start();
+        saisie_ = suite ? saisie_ + lettres : lettres;
+        if (lettres.size() != 1 || saisie_.size() < 2 ||
+            saisie_.compare(QString(saisie_.size(), lettres.front()), Qt::CaseInsensitive) != 0) {
+            QListWidget::keyboardSearch(lettres);
+            return;
+        }
+        for (int i = 1; i <= count(); ++i) {
+            const int ligne = (currentRow() + i) % count();
+            if (item(ligne)->text().startsWith(lettres, Qt::CaseInsensitive)) {
+                setCurrentRow(ligne);
+                return;
+            }
+        }
+    }
 
   protected:
     void focusInEvent(QFocusEvent* e) override {
@@ -51,6 +77,21 @@ class ListeFichiers : public QListWidget {
         QListWidget::focusInEvent(e);
         if (currentIndex() != avant) selectionModel()->setCurrentIndex(avant, QItemSelectionModel::NoUpdate);
     }
+    void paintEvent(QPaintEvent* e) override {
+        QListWidget::paintEvent(e);
+        if (!hasFocus()) return;
+        QPainter p(viewport());
+        plateforme::marque_focus(p, viewport()->rect(), palette().color(QPalette::Text));
+    }
+    // Scrolling moves the frame's pixels with the lines.
+    void scrollContentsBy(int dx, int dy) override {
+        QListWidget::scrollContentsBy(dx, dy);
+        if (hasFocus()) viewport()->update();
+    }
+
+  private:
+    QString saisie_;
+    QElapsedTimer frappe_;
 };
 
 QListWidget* liste(QListWidget* l, const QString& nom, const QRect& r) {
