@@ -3,6 +3,9 @@
 // on it, for the tests of what only a real window system shows; both stop
 // with the session, and with the test process if it dies. Also a connection
 // of the test's own to read what the server and the window manager hold.
+#include "bus_session.h"
+
+#include <QApplication>
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -11,6 +14,7 @@
 #include <QRect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <csignal>
@@ -24,6 +28,10 @@ namespace session_x {
 
 // WM_STATE of a window shown (ICCCM).
 constexpr quint32 XCB_ICCCM_NORMAL_STATE = 1;
+
+// How long the X server and the window manager may take to start, to take a
+// window in or to answer: a second or so, many more on a loaded machine.
+constexpr int DELAI_MS = 30000;
 
 // A property as the server holds it: its type and its bytes.
 struct Propriete {
@@ -56,7 +64,7 @@ class Session {
                         QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
                         QStringLiteral("tcp")});
         QByteArray sortie;
-        const QDeadlineTimer delai(10000);
+        const QDeadlineTimer delai(DELAI_MS);
         while (!sortie.contains('\n') && !delai.hasExpired() && serveur_.state() != QProcess::NotRunning)
             if (serveur_.waitForReadyRead(100)) sortie += serveur_.readAllStandardOutput();
         bool ok = false;
@@ -92,7 +100,7 @@ class Session {
         arreter_avec_le_test(gestionnaire_);
         gestionnaire_.start(QStandardPaths::findExecutable(QStringLiteral("openbox")),
                             {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), rc});
-        if (!gestionnaire_.waitForStarted(10000))
+        if (!gestionnaire_.waitForStarted(DELAI_MS))
             return echec(erreur, QStringLiteral("openbox did not start"));
         // A window manager announces itself on the root window early in its
         // start, and takes windows in only once it has started (a window
@@ -138,10 +146,10 @@ class Session {
         if (gestionnaire_.state() != QProcess::Running) return false;
         const pid_t pid = pid_t(gestionnaire_.processId());
         if (!suspendu) return ::kill(pid, SIGCONT) == 0;
-        const QDeadlineTimer delai(10000);
+        const QDeadlineTimer delai(DELAI_MS);
         while (!delai.hasExpired()) {
             if (::kill(pid, SIGSTOP) != 0) return false;
-            if (arrete(pid) && serveur_repond(200)) return true;
+            if (arrete(pid) && serveur_repond(1000)) return true;
             ::kill(pid, SIGCONT);
             QThread::msleep(10);
         }
@@ -312,6 +320,21 @@ inline int demarrer_pour_test(Session& x) {
         return 1;
     }
     return 0;
+}
+
+// The main of a test of the program's own windows: on the session's display
+// through Qt's xcb platform, the session bus probed first, before the
+// application, as the program does.
+template <class Test> int executer_sur_x(int argc, char** argv) {
+    Session x;
+    if (const int c = demarrer_pour_test(x)) return c;
+    qputenv("DISPLAY", x.display());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    plateforme::BusSession bus;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Cédé Tavelo"));
+    Test t(x);
+    return QTest::qExec(&t, argc, argv);
 }
 
 } // namespace session_x

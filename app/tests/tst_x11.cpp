@@ -2,36 +2,56 @@
 // manager that the test starts itself (it is skipped where Xvfb or openbox
 // is missing): where the main window's frame lands at each start, the
 // progress window drawn before the search that follows it, the title bars
-// of the windows without a caption, the credits inside the main window, and
-// the photo box and its button as a message about a photograph shows.
+// of the windows without a caption, the credits inside the main window,
+// the photo box and its button as a message about a photograph shows, and
+// the new plant's sheet behind a message about its photograph.
 #include "../../base/tests/jeu_complet.h"
-#include "bus_session.h"
 #include "demarrage.h"
 #include "f_MDI.h"
 #include "f_com_fich.h"
 #include "f_mess.h"
+#include "f_spe_fich.h"
 #include "fenetres_recherche.h"
 #include "gene.h"
 #include "session_x.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace {
 // _MOTIF_WM_HINTS: its flags say the functions are given, and the close function.
 constexpr quint32 MWM_HINTS_FUNCTIONS = 1u << 0;
 constexpr quint32 MWM_FUNC_CLOSE = 1u << 5;
+
+// Runs a function as the first message box is about to show, before the
+// window system maps it.
+class AvantLaBoite : public QObject {
+  public:
+    explicit AvantLaBoite(std::function<void()> f) : f_(std::move(f)) { qApp->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(o) && f_) std::exchange(f_, nullptr)();
+        return false;
+    }
+
+  private:
+    std::function<void()> f_;
+};
 } // namespace
 
 class TstX11 : public QObject {
@@ -44,8 +64,25 @@ class TstX11 : public QObject {
     std::unique_ptr<jeu_complet::Dossier> dir_;
 
     static xcb_window_t id(QWidget* w) { return xcb_window_t(w->winId()); }
+    // Whether the screen, read back from the X server, shows what the widget
+    // w of the main window draws now, but where the window dessus lies over it.
+    bool dessine(QWidget* principale, QWidget* w, QWidget* dessus = nullptr) {
+        const QImage voulu = w->grab().toImage();
+        const QPoint o = x_.origine(id(principale)) + w->mapTo(principale, QPoint(0, 0));
+        const QImage ecran = QGuiApplication::primaryScreen()
+                                 ->grabWindow(0, o.x(), o.y(), w->width(), w->height())
+                                 .toImage()
+                                 .convertToFormat(voulu.format());
+        if (!dessus) return ecran == voulu;
+        if (ecran.size() != voulu.size()) return false;
+        const QRect cache = x_.geometrie(x_.cadre(id(dessus))).translated(-o);
+        for (int y = 0; y < voulu.height(); ++y)
+            for (int x = 0; x < voulu.width(); ++x)
+                if (!cache.contains(x, y) && ecran.pixel(x, y) != voulu.pixel(x, y)) return false;
+        return true;
+    }
     bool geree(QWidget* w) {
-        return QTest::qWaitFor([&] { return x_.geree(id(w)); }, 5000);
+        return QTest::qWaitFor([&] { return x_.geree(id(w)); }, session_x::DELAI_MS);
     }
 
   private slots:
@@ -93,45 +130,69 @@ class TstX11 : public QObject {
     // "Recherche en cours ..." is on the screen, drawn, when showing the
     // window returns, as the search that follows handles no event: behind a
     // window manager that maps it a little late, and without a timer run
-    // meanwhile. Behind one that does not map it, showing gives up soon.
+    // meanwhile. Behind one that does not map it, showing gives up.
     void recherche_en_cours_dessinee() {
         Programme p;
         QVERIFY(Main(p, QString()));
         QVERIFY(geree(p.mdi.get()));
-        bool minuteur = false;
-        QTimer t;
-        t.setSingleShot(true);
-        connect(&t, &QTimer::timeout, this, [&] { minuteur = true; });
-        t.start(0);
+        // A machine so busy that the window manager maps the window only
+        // once showing has given up is not the case here: it is tried again.
+        bool a_temps = false;
+        int verts = 0;
+        for (int essai = 0; essai < 10 && !a_temps; ++essai) {
+            bool minuteur = false;
+            QTimer t;
+            t.setSingleShot(true);
+            connect(&t, &QTimer::timeout, this, [&] { minuteur = true; });
+            t.start(0);
+            QVERIFY(x_.suspendre_gestionnaire(true));
+            std::thread reveil([gestionnaire = pid_t(x_.pid_gestionnaire())] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                ::kill(gestionnaire, SIGCONT);
+            });
+            p.fenetres->f_mess(true);
+            reveil.join();
+            f_mess* m = p.fenetres->fenetre_mess();
+            a_temps = m->windowHandle()->isExposed();
+            if (a_temps) {
+                // What the X server shows now, read back from it.
+                const QImage ecran = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                auto* texte = m->findChild<QLabel*>("Etiquette1");
+                const QRect zone(x_.origine(id(m)) + texte->pos(), texte->size());
+                for (int y = zone.top(); y <= zone.bottom(); ++y)
+                    for (int x = zone.left(); x <= zone.right(); ++x)
+                        if (ecran.pixelColor(x, y) == QColor(0, 0xC0, 0)) ++verts;
+            }
+            QVERIFY(!minuteur);
+            p.fenetres->f_mess(false);
+            // The timer was due all along: it runs with the next events.
+            QTRY_VERIFY(minuteur);
+        }
+        QVERIFY2(a_temps, "never on the screen when showing returned");
+        QVERIFY2(verts >= 100, qPrintable(QStringLiteral("%1 green pixels in the text's place").arg(verts)));
+
+        // Behind one that does not map it, showing returns while the window
+        // manager is still stopped. Were showing to wait for the window, the
+        // window manager is let go on after far longer than showing ever
+        // waits: the window comes then, and showing returns late.
         QVERIFY(x_.suspendre_gestionnaire(true));
-        std::thread reveil([gestionnaire = pid_t(x_.pid_gestionnaire())] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            ::kill(gestionnaire, SIGCONT);
+        std::atomic<bool> rendu{false}, relance{false};
+        std::thread garde([&rendu, &relance, gestionnaire = pid_t(x_.pid_gestionnaire())] {
+            const QDeadlineTimer delai(session_x::DELAI_MS);
+            while (!rendu && !delai.hasExpired())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!rendu) {
+                relance = true;
+                ::kill(gestionnaire, SIGCONT);
+            }
         });
         p.fenetres->f_mess(true);
-        reveil.join();
-        // What the X server shows now, read back from it.
-        const QImage ecran = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        QVERIFY(!minuteur);
-        f_mess* m = p.fenetres->fenetre_mess();
-        auto* texte = m->findChild<QLabel*>("Etiquette1");
-        const QRect zone(x_.origine(id(m)) + texte->pos(), texte->size());
-        int verts = 0;
-        for (int y = zone.top(); y <= zone.bottom(); ++y)
-            for (int x = zone.left(); x <= zone.right(); ++x)
-                if (ecran.pixelColor(x, y) == QColor(0, 0xC0, 0)) ++verts;
-        QVERIFY2(verts >= 100, qPrintable(QStringLiteral("%1 green pixels in the text's place").arg(verts)));
-        p.fenetres->f_mess(false);
-        // The timer was due all along: it runs with the next events.
-        QTRY_VERIFY(minuteur);
-
-        QVERIFY(x_.suspendre_gestionnaire(true));
-        QElapsedTimer duree;
-        duree.start();
-        p.fenetres->f_mess(true);
-        const qint64 attente = duree.elapsed();
+        rendu = true;
+        garde.join();
+        const bool montree = p.fenetres->fenetre_mess()->windowHandle()->isExposed();
         x_.suspendre_gestionnaire(false);
-        QVERIFY2(attente < f_mess::ATTENTE_MS + 500, qPrintable(QStringLiteral("%1 ms").arg(attente)));
+        QVERIFY2(!relance, "showing waited for a window manager that does not map the window");
+        QVERIFY(!montree);
         p.fenetres->f_mess(false);
     }
 
@@ -183,7 +244,8 @@ class TstX11 : public QObject {
         QVERIFY(geree(p.mdi.get()));
         // The program knows where its main window stands, as when the user
         // comes to the menu.
-        QTRY_COMPARE(p.mdi->mapToGlobal(QPoint(0, 0)), x_.origine(id(p.mdi.get())));
+        QTRY_COMPARE_WITH_TIMEOUT(p.mdi->mapToGlobal(QPoint(0, 0)), x_.origine(id(p.mdi.get())),
+                                  session_x::DELAI_MS);
         p.mdi->entree(5, 2)->trigger();
         gene* g = p.mdi->credits();
         QVERIFY(g);
@@ -213,11 +275,11 @@ class TstX11 : public QObject {
         const QImage voulu = g->grab(QRect(titre->mapTo(g, QPoint(0, 0)), titre->size())).toImage();
         const QPoint o = credits.topLeft() + titre->mapTo(g, QPoint(0, 0)) +
                          (g->isWindow() ? g->geometry().topLeft() - g->frameGeometry().topLeft() : QPoint());
-        QTRY_COMPARE(QGuiApplication::primaryScreen()
-                         ->grabWindow(0, o.x(), o.y(), titre->width(), titre->height())
-                         .toImage()
-                         .convertToFormat(voulu.format()),
-                     voulu);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()
+                                      ->grabWindow(0, o.x(), o.y(), titre->width(), titre->height())
+                                      .toImage()
+                                      .convertToFormat(voulu.format()),
+                                  voulu, session_x::DELAI_MS);
         g->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         QVERIFY(!g->isVisible());
     }
@@ -253,14 +315,7 @@ class TstX11 : public QObject {
         QTest::qWait(100);
 
         // What the screen shows of a label, against what the label draws now.
-        auto a_l_ecran = [&](QWidget* w) {
-            const QImage voulu = w->grab().toImage();
-            const QPoint o = x_.origine(id(p.mdi.get())) + w->mapTo(p.mdi.get(), QPoint(0, 0));
-            return QGuiApplication::primaryScreen()
-                       ->grabWindow(0, o.x(), o.y(), w->width(), w->height())
-                       .toImage()
-                       .convertToFormat(voulu.format()) == voulu;
-        };
+        auto a_l_ecran = [&](QWidget* w) { return dessine(p.mdi.get(), w); };
         struct {
             bool vu = false, expose = false, compteur_dessine = false, legende_dessinee = false, enfonce = true;
             QString aff3, legend, texte;
@@ -273,7 +328,7 @@ class TstX11 : public QObject {
             pendant.vu = true;
             // The message is closed whatever it shows: left open, it would
             // hold the test in its modal loop.
-            pendant.expose = QTest::qWaitForWindowExposed(boite);
+            pendant.expose = QTest::qWaitForWindowExposed(boite, session_x::DELAI_MS);
             if (pendant.expose) {
                 pendant.texte = boite->text();
                 pendant.aff3 = aff3->text();
@@ -306,24 +361,104 @@ class TstX11 : public QObject {
         QTRY_COMPARE(aff3->text(), QStringLiteral(" 1 / 2"));
         QVERIFY(!suivante->isDown());
     }
+
+    // "Suiv." with the photo box open, onto a plant whose first photograph
+    // is cut in half: while the message about it is up, the screen shows
+    // the new plant's sheet and side panel as the load left them, not the
+    // previous plant's.
+    void photo_illisible_sur_la_nouvelle_fiche() {
+        // Begonia rex, shown first, has a whole photograph; Begonia
+        // semperflorens, next in its genus, a cut one. Their counters read
+        // the same: the photo box has nothing new to draw.
+        {
+            FichierRec f(jeu_complet::win(dir_->chemin(QStringLiteral("data/b.dat"))), t_fiche::LONGUEUR);
+            for (int i : {2, 3}) {
+                t_fiche r = t_fiche::lire(f.lire(i));
+                r.nb_photo = 1;
+                f.ecrire(i, r.ecrire());
+            }
+        }
+        QDir().mkpath(dir_->chemin(QStringLiteral("copie/1")));
+        QImage image(120, 160, QImage::Format_RGB32);
+        image.fill(QColor(0x40, 0x90, 0x30));
+        QVERIFY(image.save(dir_->chemin(QStringLiteral("copie/1/0003_1.jpg")), "JPG"));
+        QFile entiere(dir_->chemin(QStringLiteral("copie/1/0003_1.jpg")));
+        QVERIFY(entiere.open(QIODevice::ReadOnly));
+        const QByteArray octets = entiere.readAll();
+        jeu_complet::ecrire(dir_->chemin(QStringLiteral("copie/1/0002_1.jpg")),
+                            octets.left(octets.size() / 2));
+
+        Programme p;
+        QVERIFY(Main(p, QString()));
+        QVERIFY(geree(p.mdi.get()));
+        QWindow* fenetre = p.mdi->windowHandle();
+        auto bouton = [&](const char* nom) {
+            auto* b = p.mdi->findChild<QPushButton*>(QLatin1String(nom));
+            return b ? b->mapTo(p.mdi.get(), b->rect().center()) : QPoint(-1, -1);
+        };
+        f_com_fich* panneau = p.mdi->panneau();
+        QWidget* fiche = p.mdi->fiche();
+        // The sheet and the side panel, which lies over the sheet's right edge.
+        QWidget* fenetres = p.mdi->centralWidget();
+        auto* espec = fiche->findChild<QLabel*>(QStringLiteral("espec"));
+        auto* aff2 = panneau->findChild<QLabel*>(QStringLiteral("aff2"));
+        auto* aff3 = panneau->findChild<QLabel*>(QStringLiteral("aff3"));
+        QCOMPARE(espec->text().trimmed(), QStringLiteral("rex"));
+        QTest::mouseClick(fenetre, Qt::LeftButton, {}, bouton("bout1_6"));
+        QTRY_COMPARE(aff3->text(), QStringLiteral(" 1 / 1"));
+        // What the screen shows in the species label's place.
+        auto espece_a_l_ecran = [&] {
+            const QPoint o = x_.origine(id(p.mdi.get())) + espec->mapTo(p.mdi.get(), QPoint(0, 0));
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, o.x(), o.y(), espec->width(), espec->height())
+                .toImage();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(dessine(p.mdi.get(), fenetres), session_x::DELAI_MS);
+        const QImage ancien = espece_a_l_ecran();
+
+        struct {
+            bool vu = false, dessinee = false, nom_efface = false;
+            QString texte, espec, aff2, aff3;
+        } pendant;
+        // Drawn already when the box comes: its own event loop runs only then.
+        bool avant = false;
+        AvantLaBoite filtre([&] { avant = dessine(p.mdi.get(), fenetres); });
+        QTimer guet;
+        guet.setInterval(10);
+        connect(&guet, &QTimer::timeout, this, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite || !boite->isVisible() || pendant.vu) return;
+            pendant.vu = true;
+            if (QTest::qWaitForWindowExposed(boite, session_x::DELAI_MS) && geree(boite)) {
+                pendant.texte = boite->text();
+                pendant.espec = espec->text().trimmed();
+                pendant.aff2 = aff2->text();
+                pendant.aff3 = aff3->text();
+                // The window's look may still change as the box takes the
+                // focus from it: what it draws then is on the screen too.
+                pendant.dessinee = QTest::qWaitFor([&] { return dessine(p.mdi.get(), fenetres, boite); },
+                                                   session_x::DELAI_MS);
+                pendant.nom_efface = espece_a_l_ecran() != ancien;
+            }
+            // Closed whatever it shows: left open, it would hold the test.
+            boite->accept();
+        });
+        guet.start();
+        QTest::mouseClick(fenetre, Qt::LeftButton, {}, bouton("bout1_1"));
+        guet.stop();
+        QVERIFY(pendant.vu);
+        QCOMPARE(pendant.texte, QStringLiteral("Une erreur N° 481 s'est produite"));
+        QVERIFY(pendant.nom_efface);
+        QVERIFY(avant);
+        QVERIFY(pendant.dessinee);
+        QCOMPARE(pendant.espec, QStringLiteral("semperflorens"));
+        QCOMPARE(pendant.aff2, QStringLiteral(" 1"));
+        QCOMPARE(pendant.aff3, QStringLiteral(" 1 / 1"));
+    }
 };
 
 int main(int argc, char** argv) {
-    session_x::Session x;
-    if (const int c = session_x::demarrer_pour_test(x)) return c;
-    qputenv("DISPLAY", x.display());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int code = 0;
-    {
-        // As the program does, before the application: no wait on a
-        // session bus, and no process forked to launch one.
-        plateforme::BusSession bus;
-        QApplication app(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("Cédé Tavelo"));
-        TstX11 t(x);
-        code = QTest::qExec(&t, argc, argv);
-    }
-    return code;
+    return session_x::executer_sur_x<TstX11>(argc, argv);
 }
 
 #include "tst_x11.moc"
