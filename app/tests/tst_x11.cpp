@@ -52,6 +52,31 @@ class AvantLaBoite : public QObject {
   private:
     std::function<void()> f_;
 };
+// While it watches, runs action once on the first message box that shows
+// modally, then closes it whatever it shows: left open, the box would hold
+// the test in its modal loop.
+class GuetBoite {
+  public:
+    explicit GuetBoite(std::function<void(QMessageBox*)> action) : action_(std::move(action)) {
+        t_.setInterval(10);
+        QObject::connect(&t_, &QTimer::timeout, [this] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite || !boite->isVisible() || vu_) return;
+            vu_ = true;
+            action_(boite);
+            boite->accept();
+        });
+        t_.start();
+    }
+    void arreter() { t_.stop(); }
+    bool vu() const { return vu_; }
+
+  private:
+    std::function<void(QMessageBox*)> action_;
+    QTimer t_;
+    bool vu_ = false;
+};
+
 } // namespace
 
 class TstX11 : public QObject {
@@ -317,17 +342,10 @@ class TstX11 : public QObject {
         // What the screen shows of a label, against what the label draws now.
         auto a_l_ecran = [&](QWidget* w) { return dessine(p.mdi.get(), w); };
         struct {
-            bool vu = false, expose = false, compteur_dessine = false, legende_dessinee = false, enfonce = true;
+            bool expose = false, compteur_dessine = false, legende_dessinee = false, enfonce = true;
             QString aff3, legend, texte;
         } pendant;
-        QTimer guet;
-        guet.setInterval(10);
-        connect(&guet, &QTimer::timeout, this, [&] {
-            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!boite || !boite->isVisible() || pendant.vu) return;
-            pendant.vu = true;
-            // The message is closed whatever it shows: left open, it would
-            // hold the test in its modal loop.
+        GuetBoite guet([&](QMessageBox* boite) {
             pendant.expose = QTest::qWaitForWindowExposed(boite, session_x::DELAI_MS);
             if (pendant.expose) {
                 pendant.texte = boite->text();
@@ -339,12 +357,10 @@ class TstX11 : public QObject {
             }
             // The user lets the mouse button go while the message is up.
             QTest::mouseRelease(fenetre, Qt::LeftButton, {}, centre(suivante));
-            boite->accept();
         });
-        guet.start();
         QTest::mousePress(fenetre, Qt::LeftButton, {}, centre(suivante));
-        guet.stop();
-        QVERIFY(pendant.vu);
+        guet.arreter();
+        QVERIFY(guet.vu());
         QVERIFY(pendant.expose);
         QCOMPARE(pendant.texte, QStringLiteral("Une erreur N° 481 s'est produite"));
         QCOMPARE(pendant.aff3, QStringLiteral(" 2 / 2"));
@@ -417,18 +433,13 @@ class TstX11 : public QObject {
         const QImage ancien = espece_a_l_ecran();
 
         struct {
-            bool vu = false, dessinee = false, nom_efface = false;
+            bool dessinee = false, nom_efface = false;
             QString texte, espec, aff2, aff3;
         } pendant;
         // Drawn already when the box comes: its own event loop runs only then.
         bool avant = false;
         AvantLaBoite filtre([&] { avant = dessine(p.mdi.get(), fenetres); });
-        QTimer guet;
-        guet.setInterval(10);
-        connect(&guet, &QTimer::timeout, this, [&] {
-            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!boite || !boite->isVisible() || pendant.vu) return;
-            pendant.vu = true;
+        GuetBoite guet([&](QMessageBox* boite) {
             if (QTest::qWaitForWindowExposed(boite, session_x::DELAI_MS) && geree(boite)) {
                 pendant.texte = boite->text();
                 pendant.espec = espec->text().trimmed();
@@ -440,13 +451,10 @@ class TstX11 : public QObject {
                                                    session_x::DELAI_MS);
                 pendant.nom_efface = espece_a_l_ecran() != ancien;
             }
-            // Closed whatever it shows: left open, it would hold the test.
-            boite->accept();
         });
-        guet.start();
         QTest::mouseClick(fenetre, Qt::LeftButton, {}, bouton("bout1_1"));
-        guet.stop();
-        QVERIFY(pendant.vu);
+        guet.arreter();
+        QVERIFY(guet.vu());
         QCOMPARE(pendant.texte, QStringLiteral("Une erreur N° 481 s'est produite"));
         QVERIFY(pendant.nom_efface);
         QVERIFY(avant);
