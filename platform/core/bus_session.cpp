@@ -317,7 +317,8 @@ Verdict sonder_a_part(const std::vector<Entree>& entrees) {
 
 BusSession::BusSession() {
     std::string adresse;
-    if (const char* nommee = std::getenv(VARIABLE)) {
+    // libdbus takes an empty address as none.
+    if (const char* nommee = std::getenv(VARIABLE); nommee && *nommee) {
         adresse = nommee;
     } else {
         // Where libdbus looks when no bus is named: the user's bus, ...

@@ -207,7 +207,7 @@ class TstBusSession : public QObject {
         // In the address, {chemin} stands for the fake bus's socket, {nom}
         // for its abstract name, {port} for its TCP port, {ferme} for a TCP
         // port where nothing listens, {nonce} for the nonce file. No address
-        // (empty) leaves the bus unnamed: the user's bus is the fake one.
+        // (null) leaves the bus unnamed: the user's bus is the fake one.
         QTest::addColumn<QString>("modele");
         QTest::addColumn<int>("ecoute");
         QTest::addColumn<BusFactice::Conduite>("conduite");
@@ -269,6 +269,12 @@ class TstBusSession : public QObject {
             << QString() << int(Chemin) << muet << int(SansBus) << true;
         // Else libdbus would fork a process to launch one.
         QTest::newRow("non nommé, aucun bus") << QString() << int(Aucune) << muet << int(SansBus) << false;
+        // Named empty, which libdbus takes as unnamed.
+        QTest::newRow("vide, bus de l'utilisateur qui répond")
+            << QStringLiteral("") << int(Chemin) << repond(0, refus) << int(Gardee) << true;
+        QTest::newRow("vide, bus de l'utilisateur muet")
+            << QStringLiteral("") << int(Chemin) << muet << int(SansBus) << true;
+        QTest::newRow("vide, aucun bus") << QStringLiteral("") << int(Aucune) << muet << int(SansBus) << false;
 
         QTest::newRow("tcp qui répond") << tcp << int(Tcp) << repond(0, refus) << int(Gardee) << true;
         QTest::newRow("tcp par le nom de l'hôte")
@@ -352,7 +358,7 @@ class TstBusSession : public QObject {
         }
         PortFerme ferme;
         QVERIFY(ferme.port() > 0);
-        const bool nomme = !modele.isEmpty();
+        const bool nomme = !modele.isNull();
         const QByteArray adresse = modele.toLatin1()
                                        .replace("{chemin}", echappe(chemin))
                                        .replace("{nom}", nom_abstrait)
@@ -369,7 +375,9 @@ class TstBusSession : public QObject {
         QElapsedTimer duree;
         duree.start();
         auto session = std::make_unique<BusSession>();
-        // Once the probe has returned, the bus has been waited for no longer.
+        // The probe gives up on the bus after a second; one that waited on
+        // it for good would return only once the fake bus gives up, after
+        // POUR_DE_BON_MS. Once it has returned, the bus is waited for no longer.
         QVERIFY2(duree.elapsed() < POUR_DE_BON_MS,
                  qPrintable(QStringLiteral("the probe returned after %1 ms").arg(duree.elapsed())));
         const bool repondu = fin == Gardee && joint;
