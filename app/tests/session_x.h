@@ -9,13 +9,16 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QRect>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QWidget>
 
 #include <csignal>
 #include <cstdio>
@@ -320,6 +323,19 @@ inline int demarrer_pour_test(Session& x) {
         return 1;
     }
     return 0;
+}
+
+// Where the widget w's top left corner is on the screen, as the X server
+// places its window.
+inline QPoint origine(const Session& x, const QWidget* w) {
+    const QWidget* fenetre = w->window();
+    return x.origine(xcb_window_t(fenetre->winId())) + w->mapTo(fenetre, QPoint(0, 0));
+}
+
+// What the screen shows of the widget w now, read back from the X server.
+inline QImage a_l_ecran(const Session& x, const QWidget* w) {
+    const QPoint o = origine(x, w);
+    return QGuiApplication::primaryScreen()->grabWindow(0, o.x(), o.y(), w->width(), w->height()).toImage();
 }
 
 // The main of a test of the program's own windows: on the session's display

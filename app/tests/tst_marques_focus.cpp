@@ -33,19 +33,16 @@ class TstMarquesFocus : public QObject {
 
     static xcb_window_t id(QWidget* w) { return xcb_window_t(w->winId()); }
 
-    // What the screen shows of w now, read back from the X server.
-    QImage a_l_ecran(QWidget* w) {
-        const QPoint o = x_.origine(id(w->window())) + w->mapTo(w->window(), QPoint(0, 0));
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(0, o.x(), o.y(), w->width(), w->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
     // What the screen shows of w once it shows what w draws now.
     QImage dessine(QWidget* w) {
         const QImage voulu = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QImage vu;
-        if (!QTest::qWaitFor([&] { return (vu = a_l_ecran(w)) == voulu; }, session_x::DELAI_MS)) return QImage();
+        if (!QTest::qWaitFor(
+                [&] {
+                    return (vu = session_x::a_l_ecran(x_, w).convertToFormat(QImage::Format_RGB32)) == voulu;
+                },
+                session_x::DELAI_MS))
+            return QImage();
         return vu;
     }
     // Where two pictures of the same size differ.
@@ -61,7 +58,8 @@ class TstMarquesFocus : public QObject {
         if (!Main(p, QString())) return false;
         return QTest::qWaitFor([&] { return x_.geree(id(p.mdi.get())); }, session_x::DELAI_MS) &&
                QTest::qWaitFor(
-                   [&] { return p.mdi->mapToGlobal(QPoint(0, 0)) == x_.origine(id(p.mdi.get())); }, session_x::DELAI_MS);
+                   [&] { return p.mdi->mapToGlobal(QPoint(0, 0)) == x_.origine(id(p.mdi.get())); },
+                   session_x::DELAI_MS);
     }
 
   private slots:

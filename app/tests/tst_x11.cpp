@@ -90,17 +90,13 @@ class TstX11 : public QObject {
 
     static xcb_window_t id(QWidget* w) { return xcb_window_t(w->winId()); }
     // Whether the screen, read back from the X server, shows what the widget
-    // w of the main window draws now, but where the window dessus lies over it.
-    bool dessine(QWidget* principale, QWidget* w, QWidget* dessus = nullptr) {
+    // w draws now, but where the window dessus lies over it.
+    bool dessine(QWidget* w, QWidget* dessus = nullptr) {
         const QImage voulu = w->grab().toImage();
-        const QPoint o = x_.origine(id(principale)) + w->mapTo(principale, QPoint(0, 0));
-        const QImage ecran = QGuiApplication::primaryScreen()
-                                 ->grabWindow(0, o.x(), o.y(), w->width(), w->height())
-                                 .toImage()
-                                 .convertToFormat(voulu.format());
+        const QImage ecran = session_x::a_l_ecran(x_, w).convertToFormat(voulu.format());
         if (!dessus) return ecran == voulu;
         if (ecran.size() != voulu.size()) return false;
-        const QRect cache = x_.geometrie(x_.cadre(id(dessus))).translated(-o);
+        const QRect cache = x_.geometrie(x_.cadre(id(dessus))).translated(-session_x::origine(x_, w));
         for (int y = 0; y < voulu.height(); ++y)
             for (int x = 0; x < voulu.width(); ++x)
                 if (!cache.contains(x, y) && ecran.pixel(x, y) != voulu.pixel(x, y)) return false;
@@ -339,8 +335,6 @@ class TstX11 : public QObject {
         QTRY_COMPARE(aff3->text(), QStringLiteral(" 1 / 2"));
         QTest::qWait(100);
 
-        // What the screen shows of a label, against what the label draws now.
-        auto a_l_ecran = [&](QWidget* w) { return dessine(p.mdi.get(), w); };
         struct {
             bool expose = false, compteur_dessine = false, legende_dessinee = false, enfonce = true;
             QString aff3, legend, texte;
@@ -351,8 +345,8 @@ class TstX11 : public QObject {
                 pendant.texte = boite->text();
                 pendant.aff3 = aff3->text();
                 pendant.legend = legend->text();
-                pendant.compteur_dessine = a_l_ecran(aff3);
-                pendant.legende_dessinee = a_l_ecran(legend);
+                pendant.compteur_dessine = dessine(aff3);
+                pendant.legende_dessinee = dessine(legend);
                 pendant.enfonce = suivante->isDown();
             }
             // The user lets the mouse button go while the message is up.
@@ -422,15 +416,8 @@ class TstX11 : public QObject {
         QCOMPARE(espec->text().trimmed(), QStringLiteral("rex"));
         QTest::mouseClick(fenetre, Qt::LeftButton, {}, bouton("bout1_6"));
         QTRY_COMPARE(aff3->text(), QStringLiteral(" 1 / 1"));
-        // What the screen shows in the species label's place.
-        auto espece_a_l_ecran = [&] {
-            const QPoint o = x_.origine(id(p.mdi.get())) + espec->mapTo(p.mdi.get(), QPoint(0, 0));
-            return QGuiApplication::primaryScreen()
-                ->grabWindow(0, o.x(), o.y(), espec->width(), espec->height())
-                .toImage();
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(dessine(p.mdi.get(), fenetres), session_x::DELAI_MS);
-        const QImage ancien = espece_a_l_ecran();
+        QTRY_VERIFY_WITH_TIMEOUT(dessine(fenetres), session_x::DELAI_MS);
+        const QImage ancien = session_x::a_l_ecran(x_, espec);
 
         struct {
             bool dessinee = false, nom_efface = false;
@@ -438,7 +425,7 @@ class TstX11 : public QObject {
         } pendant;
         // Drawn already when the box comes: its own event loop runs only then.
         bool avant = false;
-        AvantLaBoite filtre([&] { avant = dessine(p.mdi.get(), fenetres); });
+        AvantLaBoite filtre([&] { avant = dessine(fenetres); });
         GuetBoite guet([&](QMessageBox* boite) {
             if (QTest::qWaitForWindowExposed(boite, session_x::DELAI_MS) && geree(boite)) {
                 pendant.texte = boite->text();
@@ -447,9 +434,9 @@ class TstX11 : public QObject {
                 pendant.aff3 = aff3->text();
                 // The window's look may still change as the box takes the
                 // focus from it: what it draws then is on the screen too.
-                pendant.dessinee = QTest::qWaitFor([&] { return dessine(p.mdi.get(), fenetres, boite); },
-                                                   session_x::DELAI_MS);
-                pendant.nom_efface = espece_a_l_ecran() != ancien;
+                pendant.dessinee =
+                    QTest::qWaitFor([&] { return dessine(fenetres, boite); }, session_x::DELAI_MS);
+                pendant.nom_efface = session_x::a_l_ecran(x_, espec) != ancien;
             }
         });
         QTest::mouseClick(fenetre, Qt::LeftButton, {}, bouton("bout1_1"));
