@@ -5,6 +5,7 @@
 // even late, is still used; and the main window is mapped once, in its
 // normal state, never minimised first.
 #include "../../base/tests/jeu_complet.h"
+#include "../../platform/tests/prises.h"
 #include "session_x.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,6 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/prctl.h>
@@ -48,25 +48,14 @@ class BusMuet {
     // On a Unix socket at chemin; on TCP at 127.0.0.1 without one.
     explicit BusMuet(const QByteArray& chemin, const QByteArray& salut = QByteArray()) : salut_(salut) {
         if (chemin.isEmpty()) {
-            fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-            sockaddr_in a{};
-            a.sin_family = AF_INET;
-            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            socklen_t l = sizeof a;
-            ok_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&a), l) == 0 &&
-                  ::listen(fd_, 64) == 0 && ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &l) == 0;
-            adresse_ = QStringLiteral("tcp:host=127.0.0.1,port=%1").arg(ntohs(a.sin_port));
+            int port = 0;
+            fd_ = prises::tcp_local(port, SOCK_NONBLOCK);
+            adresse_ = QStringLiteral("tcp:host=127.0.0.1,port=%1").arg(port);
         } else {
-            fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-            sockaddr_un a{};
-            a.sun_family = AF_UNIX;
-            ok_ = fd_ >= 0 && size_t(chemin.size()) < sizeof a.sun_path;
-            if (ok_) {
-                std::memcpy(a.sun_path, chemin.constData(), size_t(chemin.size()));
-                ok_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 64) == 0;
-            }
+            fd_ = prises::unix_local(chemin, false, SOCK_NONBLOCK);
             adresse_ = QStringLiteral("unix:path=") + QFile::decodeName(chemin);
         }
+        ok_ = fd_ >= 0 && ::listen(fd_, 64) == 0;
         if (ok_ && !salut_.isEmpty()) {
             arret_ = ::eventfd(0, EFD_CLOEXEC);
             ok_ = arret_ >= 0;
@@ -75,9 +64,7 @@ class BusMuet {
     }
     ~BusMuet() {
         if (fil_.joinable()) {
-            const quint64 un = 1;
-            while (::write(arret_, &un, sizeof un) < 0 && errno == EINTR) {
-            }
+            prises::signaler(arret_);
             fil_.join();
         }
         liberer();
@@ -138,22 +125,14 @@ class BusMuet {
 class Relais {
   public:
     Relais(const QByteArray& chemin, const QByteArray& bus, int delai_ms) : bus_(bus), delai_ms_(delai_ms) {
-        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        fd_ = prises::unix_local(chemin);
         arret_ = ::eventfd(0, EFD_CLOEXEC);
-        sockaddr_un a{};
-        a.sun_family = AF_UNIX;
-        ok_ = fd_ >= 0 && arret_ >= 0 && size_t(chemin.size()) < sizeof a.sun_path;
-        if (ok_) {
-            std::memcpy(a.sun_path, chemin.constData(), size_t(chemin.size()));
-            ok_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 64) == 0;
-        }
+        ok_ = fd_ >= 0 && arret_ >= 0 && ::listen(fd_, 64) == 0;
         if (ok_) fil_ = std::thread([this] { accepter(); });
     }
     ~Relais() {
         if (fil_.joinable()) {
-            const quint64 un = 1;
-            while (::write(arret_, &un, sizeof un) < 0 && errno == EINTR) {
-            }
+            prises::signaler(arret_);
             fil_.join();
         }
         // Ends the copies where they wait.

@@ -3,6 +3,7 @@
 // D-Bus handshake in time, and replaced by one that fails at once when it
 // does not; nothing changes it afterwards.
 #include "bus_session.h"
+#include "prises.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,16 +14,12 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstddef>
-#include <cstring>
 #include <memory>
 #include <thread>
 
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,25 +54,8 @@ class BusFactice {
 
     // On a Unix socket (a path, or an abstract name), or on TCP at 127.0.0.1.
     BusFactice(Ecoute ecoute, const QByteArray& nom) {
-        if (ecoute == Tcp) {
-            fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_in a{};
-            a.sin_family = AF_INET;
-            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            socklen_t l = sizeof a;
-            ok_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&a), l) == 0 &&
-                  ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &l) == 0;
-            port_ = ntohs(a.sin_port);
-        } else {
-            fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_un a{};
-            a.sun_family = AF_UNIX;
-            const int debut = ecoute == Abstrait ? 1 : 0;
-            std::memcpy(a.sun_path + debut, nom.constData(), size_t(nom.size()));
-            const socklen_t l = socklen_t(offsetof(sockaddr_un, sun_path) + debut + nom.size());
-            ok_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&a), l) == 0;
-        }
-        ok_ = ok_ && ::listen(fd_, 8) == 0;
+        fd_ = ecoute == Tcp ? prises::tcp_local(port_) : prises::unix_local(nom, ecoute == Abstrait);
+        ok_ = fd_ >= 0 && ::listen(fd_, 8) == 0;
         arret_ = ::eventfd(0, EFD_CLOEXEC);
     }
     ~BusFactice() {
@@ -95,9 +75,7 @@ class BusFactice {
     // Ends the wait for a connection that did not come, and the thread.
     void arreter() {
         if (!fil_.joinable()) return;
-        const quint64 un = 1;
-        while (::write(arret_, &un, sizeof un) < 0 && errno == EINTR) {
-        }
+        prises::signaler(arret_);
         fil_.join();
     }
 
@@ -157,16 +135,7 @@ QByteArray echappe(const QByteArray& chemin) {
 // A TCP port of 127.0.0.1 where nothing listens, held while the test runs.
 class PortFerme {
   public:
-    PortFerme() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t l = sizeof a;
-        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&a), l) == 0 &&
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &l) == 0)
-            port_ = ntohs(a.sin_port);
-    }
+    PortFerme() { fd_ = prises::tcp_local(port_); }
     ~PortFerme() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -274,7 +243,8 @@ class TstBusSession : public QObject {
             << QStringLiteral("") << int(Chemin) << repond(0, refus) << int(Gardee) << true;
         QTest::newRow("vide, bus de l'utilisateur muet")
             << QStringLiteral("") << int(Chemin) << muet << int(SansBus) << true;
-        QTest::newRow("vide, aucun bus") << QStringLiteral("") << int(Aucune) << muet << int(SansBus) << false;
+        QTest::newRow("vide, aucun bus")
+            << QStringLiteral("") << int(Aucune) << muet << int(SansBus) << false;
 
         QTest::newRow("tcp qui répond") << tcp << int(Tcp) << repond(0, refus) << int(Gardee) << true;
         QTest::newRow("tcp par le nom de l'hôte")
