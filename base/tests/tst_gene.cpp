@@ -67,6 +67,16 @@ QList<int> pages_visibles(QWidget* g) {
     return v;
 }
 
+// The program started on the sample data set, its main window active; what
+// went wrong otherwise.
+QString demarrer(exemple::Dossier& dossier, Programme& p) {
+    const QString echec = dossier.preparer();
+    if (!echec.isEmpty()) return echec;
+    if (!Main(p, QString())) return QStringLiteral("the program did not start");
+    if (!QTest::qWaitForWindowActive(p.mdi.get())) return QStringLiteral("its main window is not active");
+    return QString();
+}
+
 // The credits opened by "A propos ..." over the program's main window while
 // its species list has the focus (avant), their typing done; null when they
 // do not show.
@@ -381,11 +391,9 @@ void TestGene::place_dans_la_principale() {
 // the sheet behind them moves; after "Ok" the sheet is as it was.
 void TestGene::touches_dans_la_principale() {
     exemple::Dossier dossier;
-    const QString echec = dossier.preparer();
-    QVERIFY2(echec.isEmpty(), qPrintable(echec));
     Programme p;
-    QVERIFY(Main(p, QString()));
-    QVERIFY(QTest::qWaitForWindowActive(p.mdi.get()));
+    const QString echec = demarrer(dossier, p);
+    QVERIFY2(echec.isEmpty(), qPrintable(echec));
     QScrollArea* zone = p.mdi->fiche()->defilement();
     QScrollBar* defil = zone->verticalScrollBar();
     QVERIFY(defil->maximum() > 0);
@@ -517,11 +525,9 @@ void TestGene::entree_sur_ok() {
     QFETCH(int, touche);
     QFETCH(int, maj);
     exemple::Dossier dossier;
-    const QString echec = dossier.preparer();
-    QVERIFY2(echec.isEmpty(), qPrintable(echec));
     Programme p;
-    QVERIFY(Main(p, QString()));
-    QVERIFY(QTest::qWaitForWindowActive(p.mdi.get()));
+    const QString echec = demarrer(dossier, p);
+    QVERIFY2(echec.isEmpty(), qPrintable(echec));
     QWidget* avant = nullptr;
     gene* g = credits_sur_la_liste(p, avant);
     QVERIFY(g);
